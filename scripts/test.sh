@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds (warnings as errors, AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZUNKO_SANITIZE=ON -DZUNKO_WERROR=ON >/dev/null
+cmake --build build/asan -j"$(nproc)"
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
