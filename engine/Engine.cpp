@@ -1,0 +1,495 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace engine
+{
+namespace
+{
+Engine* current = nullptr;
+
+std::string TypeName(const Component* component)
+{
+    if (!component)
+        return "";
+    const char* mangled = typeid(*component).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+} // namespace
+
+Engine::Engine()
+{
+    current = this;
+    Time::Reset();
+    scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", "DontDestroyOnLoad"));
+    persistent = scenes.back().get();
+    persistent->loaded = true;
+}
+
+Engine::~Engine()
+{
+    Shutdown();
+    if (current == this)
+        current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!current)
+        throw Error("No engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent()
+{
+    return current != nullptr;
+}
+
+void Engine::Guard(const char* where, const Component* component, const std::function<void()>& f)
+{
+    try
+    {
+        f();
+    }
+    catch (const std::exception& e)
+    {
+        std::string who = component ? TypeName(component) + "::" : std::string();
+        Log::Error(who + where + ": " + e.what());
+    }
+    catch (...)
+    {
+        Log::Error(std::string(where) + ": erro desconhecido");
+    }
+}
+
+void Engine::Step()
+{
+    Time::Advance();
+    RunHooks(Phase::INPUT);
+    StartAndUpdate();
+    RunHooks(Phase::PHYSICS);
+    routines.Tick();
+    RunHooks(Phase::ANIMATION);
+    FlushDestroyed();
+    ApplyPendingScenes();
+    FlushDestroyed();
+    RunHooks(Phase::END_OF_FRAME);
+}
+
+void Engine::Draw()
+{
+    RunHooks(Phase::DRAW);
+}
+
+void Engine::RunHooks(Phase phase)
+{
+    std::vector<std::function<void()>> due;
+    for (auto& [id, hook] : hooks)
+        if (hook.first == phase)
+            due.push_back(hook.second);
+    for (auto& f : due)
+        Guard(phase == Phase::DRAW ? "Draw" : "frame", nullptr, f);
+}
+
+void Engine::StartAndUpdate()
+{
+    std::vector<Handle<Component>> live;
+    ForEachObject(
+        [&](GameObject& o)
+        {
+            if (!o.ActiveInHierarchy() || o.destroyMarked)
+                return;
+            for (auto& c : o.components)
+                if (c->enabled && c->awoken && !c->destroyMarked)
+                    live.emplace_back(c.get());
+        });
+    std::vector<Component*> toUpdate;
+    for (auto& h : live)
+    {
+        Component* c = h.Get();
+        if (!c || !c->IsActiveAndEnabled() || c->destroyMarked)
+            continue;
+        if (!c->started)
+        {
+            c->started = true;
+            Guard("Start", c, [c] { c->Start(); });
+        }
+    }
+    for (auto& h : live)
+    {
+        Component* c = h.Get();
+        if (c && c->started && c->IsActiveAndEnabled() && !c->destroyMarked)
+            Guard("Update", c, [c] { c->Update(); });
+    }
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& f) const
+{
+    for (std::size_t s = 0; s < scenes.size(); ++s)
+    {
+        Scene& scene = *scenes[s];
+        for (std::size_t i = 0; i < scene.roots.size(); ++i)
+            scene.roots[i]->ForEachInHierarchy(f);
+    }
+}
+
+void Engine::ComeToLife(GameObject& object)
+{
+    if (!object.ActiveInHierarchy() || object.destroyMarked)
+        return;
+    for (std::size_t i = 0; i < object.components.size(); ++i)
+    {
+        Component* c = object.components[i].get();
+        if (!c->awoken)
+        {
+            c->awoken = true;
+            Guard("Awake", c, [c] { c->Awake(); });
+        }
+        if (!object.ActiveInHierarchy())
+            return; // Awake switched it off
+        if (i < object.components.size() && object.components[i].get() == c && c->enabled &&
+            !c->enabledCalled)
+        {
+            c->enabledCalled = true;
+            Guard("OnEnable", c, [c] { c->OnEnable(); });
+        }
+    }
+    for (std::size_t i = 0; i < object.children.size(); ++i)
+        ComeToLife(*object.children[i]);
+}
+
+void Engine::DestroyLater(GameObject& object, float seconds)
+{
+    delayedDestroys.emplace_back(Handle<GameObject>(&object), Time::Now() + seconds);
+}
+
+void Engine::DestroyNow(GameObject& object)
+{
+    // OnDisable and OnDestroy, children first, before anything is freed.
+    for (std::size_t i = 0; i < object.children.size(); ++i)
+        DestroyNow(*object.children[i]);
+    for (std::size_t i = object.components.size(); i-- > 0;)
+    {
+        Component* c = object.components[i].get();
+        routines.StopAll(*c);
+        if (c->enabledCalled)
+        {
+            c->enabledCalled = false;
+            Guard("OnDisable", c, [c] { c->OnDisable(); });
+        }
+        if (c->awoken)
+            Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    }
+}
+
+void Engine::FlushDestroyed()
+{
+    for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();)
+    {
+        GameObject* o = it->first.Get();
+        if (!o)
+            it = delayedDestroys.erase(it);
+        else if (Time::Now() + 1e-9 >= it->second)
+        {
+            Destroy(o);
+            it = delayedDestroys.erase(it);
+        }
+        else
+            ++it;
+    }
+    // OnDestroy may destroy more; go round until nothing is marked.
+    for (int round = 0; round < 16; ++round)
+    {
+        std::vector<Handle<GameObject>> objects;
+        std::vector<Handle<Component>> comps;
+        ForEachObject(
+            [&](GameObject& o)
+            {
+                if (o.destroyMarked && (!o.parent || !o.parent->destroyMarked))
+                    objects.emplace_back(&o);
+                else if (!o.destroyMarked)
+                    for (auto& c : o.components)
+                        if (c->destroyMarked)
+                            comps.emplace_back(c.get());
+            });
+        if (objects.empty() && comps.empty())
+            return;
+        for (auto& h : comps)
+            if (Component* c = h.Get())
+            {
+                routines.StopAll(*c);
+                if (c->enabledCalled)
+                {
+                    c->enabledCalled = false;
+                    Guard("OnDisable", c, [c] { c->OnDisable(); });
+                }
+                if (c->awoken)
+                    Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+            }
+        for (auto& h : objects)
+            if (GameObject* o = h.Get())
+                DestroyNow(*o);
+        for (auto& h : comps)
+            if (Component* c = h.Get())
+            {
+                auto& list = c->owner->components;
+                auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+                if (it != list.end())
+                    list.erase(it);
+            }
+        for (auto& h : objects)
+            if (GameObject* o = h.Get())
+            {
+                if (o->parent)
+                {
+                    auto& list = o->parent->children;
+                    auto it =
+                        std::find_if(list.begin(), list.end(), [o](const auto& p) { return p.get() == o; });
+                    if (it != list.end())
+                        list.erase(it);
+                }
+                else if (o->scene)
+                {
+                    o->scene->Release(*o).reset();
+                }
+            }
+    }
+    Log::Warning("Destruições encadeadas demais num só quadro");
+}
+
+void Engine::QueueLoad(const std::string& nameOrPath, LoadSceneMode mode)
+{
+    if (!catalogue.Find(nameOrPath))
+        throw Error("Cena desconhecida: " + nameOrPath);
+    pendingScenes.push_back({true, nameOrPath, mode});
+}
+
+void Engine::QueueUnload(const std::string& nameOrPath)
+{
+    pendingScenes.push_back({false, nameOrPath, {}});
+}
+
+void Engine::ApplyPendingScenes()
+{
+    auto pending = std::exchange(pendingScenes, {});
+    for (const auto& p : pending)
+    {
+        if (p.load)
+        {
+            if (const auto* entry = catalogue.Find(p.nameOrPath))
+                Build(*entry, p.mode);
+            continue;
+        }
+        if (Scene* s = FindScene(p.nameOrPath); s && s != persistent)
+            UnloadScene(*s);
+        else
+            Log::Warning("Cena não carregada: " + p.nameOrPath);
+    }
+}
+
+Scene& Engine::LoadNow(const std::string& nameOrPath, LoadSceneMode mode)
+{
+    const auto* entry = catalogue.Find(nameOrPath);
+    if (!entry)
+        throw Error("Cena desconhecida: " + nameOrPath);
+    return Build(*entry, mode);
+}
+
+Scene& Engine::Build(const SceneCatalogue::Entry& entry, LoadSceneMode mode)
+{
+    if (mode == LoadSceneMode::SINGLE)
+    {
+        std::vector<Scene*> old;
+        for (auto& s : scenes)
+            if (s.get() != persistent)
+                old.push_back(s.get());
+        for (Scene* s : old)
+            UnloadScene(*s);
+    }
+    scenes.push_back(std::make_unique<Scene>(entry.name, entry.path));
+    Scene& scene = *scenes.back();
+    Guard(("cena " + entry.name).c_str(), nullptr, [&] { entry.builder(scene); });
+    scene.loaded = true;
+    if (!active || active == persistent || mode == LoadSceneMode::SINGLE)
+        active = &scene;
+    for (std::size_t i = 0; i < scene.roots.size(); ++i)
+        ComeToLife(*scene.roots[i]);
+    auto callbacks = loadedCallbacks;
+    for (auto& [id, cb] : callbacks)
+        Guard("sceneLoaded", nullptr, [&] { cb(scene, mode); });
+    return scene;
+}
+
+void Engine::UnloadScene(Scene& scene)
+{
+    for (auto& root : scene.roots)
+        Destroy(root.get());
+    FlushDestroyed();
+    auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (active == &scene)
+        active = nullptr;
+    if (it != scenes.end())
+        scenes.erase(it);
+    if (!active)
+        for (auto& s : scenes)
+            if (s.get() != persistent)
+                active = s.get();
+}
+
+Scene* Engine::FindScene(const std::string& nameOrPath) const
+{
+    for (const auto& s : scenes)
+        if (s->name == nameOrPath || s->path == nameOrPath)
+            return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const
+{
+    std::vector<Scene*> out;
+    for (const auto& s : scenes)
+        out.push_back(s.get());
+    return out;
+}
+
+void Engine::MoveToScene(GameObject& root, Scene& to)
+{
+    if (root.parent)
+        root.SetParent(nullptr);
+    Scene* from = root.scene;
+    if (!from || from == &to)
+        return;
+    if (auto owned = from->Release(root))
+        to.Adopt(std::move(owned));
+}
+
+int Engine::SubscribeLoaded(SceneManager::LoadedCallback callback)
+{
+    int id = nextId++;
+    loadedCallbacks[id] = std::move(callback);
+    return id;
+}
+
+void Engine::UnsubscribeLoaded(int id)
+{
+    loadedCallbacks.erase(id);
+}
+
+int Engine::AddHook(Phase phase, std::function<void()> hook)
+{
+    int id = nextId++;
+    hooks[id] = {phase, std::move(hook)};
+    return id;
+}
+
+void Engine::RemoveHook(int id)
+{
+    hooks.erase(id);
+}
+
+int Engine::AddPauseListener(std::function<void(bool)> listener)
+{
+    int id = nextId++;
+    pauseListeners[id] = std::move(listener);
+    return id;
+}
+
+int Engine::AddQuitListener(std::function<void()> listener)
+{
+    int id = nextId++;
+    quitListeners[id] = std::move(listener);
+    return id;
+}
+
+void Engine::RemoveListener(int id)
+{
+    pauseListeners.erase(id);
+    quitListeners.erase(id);
+}
+
+void Engine::SendPause(bool isPaused)
+{
+    paused = isPaused;
+    std::vector<Handle<Component>> live;
+    ForEachObject(
+        [&](GameObject& o)
+        {
+            if (o.ActiveInHierarchy())
+                for (auto& c : o.components)
+                    if (c->awoken && c->enabled)
+                        live.emplace_back(c.get());
+        });
+    for (auto& h : live)
+        if (Component* c = h.Get())
+            Guard("OnApplicationPause", c, [c, isPaused] { c->OnApplicationPause(isPaused); });
+    auto listeners = pauseListeners;
+    for (auto& [id, l] : listeners)
+        Guard("pause", nullptr, [&] { l(isPaused); });
+}
+
+void Engine::SendQuit()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    std::vector<Handle<Component>> live;
+    ForEachObject(
+        [&](GameObject& o)
+        {
+            if (o.ActiveInHierarchy())
+                for (auto& c : o.components)
+                    if (c->awoken && c->enabled)
+                        live.emplace_back(c.get());
+        });
+    for (auto& h : live)
+        if (Component* c = h.Get())
+            Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
+    auto listeners = quitListeners;
+    for (auto& [id, l] : listeners)
+        Guard("quit", nullptr, [&] { l(); });
+}
+
+void Engine::Shutdown()
+{
+    std::vector<Scene*> all;
+    for (auto& s : scenes)
+        all.push_back(s.get());
+    for (Scene* s : all)
+        for (auto& root : s->roots)
+            Destroy(root.get());
+    FlushDestroyed();
+    pendingScenes.clear();
+    // Quit listeners may commit what OnDestroy wrote (the pet saves on destruction).
+    if (quitting)
+    {
+        auto listeners = quitListeners;
+        for (auto& [id, l] : listeners)
+            Guard("quit", nullptr, [&] { l(); });
+    }
+    quitListeners.clear();
+    pauseListeners.clear();
+}
+
+void Application::Quit()
+{
+    if (Engine::HasCurrent())
+        Engine::Current().RequestQuit();
+}
+
+bool Application::IsQuitting()
+{
+    return Engine::HasCurrent() && Engine::Current().IsQuitting();
+}
+
+} // namespace engine

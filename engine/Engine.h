@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/input/PointerEvent.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+/// Points in the frame where the engine's modules (input, physics, tweens, animators, store, drawing)
+/// do their work. The order of one logical step:
+///   INPUT → Start pending components → Update → PHYSICS → routines → ANIMATION → end of frame
+///   (flush destroyed, scene loads and unloads, flush again) → END_OF_FRAME.
+/// DRAW runs only when the platform draws, outside the logical step.
+enum class Phase
+{
+    INPUT,
+    PHYSICS,
+    ANIMATION,
+    END_OF_FRAME,
+    DRAW
+};
+
+/// The running game world: scenes, routines, the input queue and the frame order. One at a time;
+/// Engine::Current() reaches it.
+class Engine
+{
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// One logical step of Time::FixedStep.
+    void Step();
+    void Draw();
+
+    /// The application went to the background (true) or came back (false).
+    void SendPause(bool paused);
+    /// OnApplicationQuit on every component, then quit listeners (the store commits).
+    void SendQuit();
+    /// Destroys every scene (OnDestroy runs with IsQuitting() true when after SendQuit).
+    void Shutdown();
+    bool IsQuitting() const { return quitting; }
+    bool IsPaused() const { return paused; }
+    /// The game asked to quit (Application::Quit); the platform loop ends the run.
+    bool QuitRequested() const { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+
+    // Modules hook into the frame here; the id removes the hook.
+    int AddHook(Phase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+    int AddPauseListener(std::function<void(bool)> listener);
+    int AddQuitListener(std::function<void()> listener);
+    void RemoveListener(int id);
+
+    // Input: the platform and scripts push, the input module drains at the INPUT phase.
+    void PushInput(const InputEvent& event) { inputQueue.push_back(event); }
+    std::deque<InputEvent> DrainInput() { return std::exchange(inputQueue, {}); }
+
+    RoutineRunner& Routines() { return routines; }
+    SceneCatalogue& Catalogue() { return catalogue; }
+
+    // Scenes (SceneManager forwards here).
+    void QueueLoad(const std::string& nameOrPath, LoadSceneMode mode);
+    void QueueUnload(const std::string& nameOrPath);
+    /// Loads now, outside a frame (start-up and tests).
+    Scene& LoadNow(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::ADDITIVE);
+    Scene* FindScene(const std::string& nameOrPath) const;
+    Scene* ActiveScene() const { return active; }
+    void SetActiveScene(Scene& scene) { active = &scene; }
+    std::vector<Scene*> LoadedScenes() const;
+    Scene& PersistentScene() { return *persistent; }
+    void MoveToScene(GameObject& root, Scene& to);
+    int SubscribeLoaded(SceneManager::LoadedCallback callback);
+    void UnsubscribeLoaded(int id);
+
+    /// Brings a freshly loaded or instantiated hierarchy to life (Awake, OnEnable).
+    void ComeToLife(GameObject& object);
+    void DestroyLater(GameObject& object, float seconds);
+    /// Frees what Destroy marked.
+    void FlushDestroyed();
+    /// Calls f on every object of every scene, parents first.
+    void ForEachObject(const std::function<void(GameObject&)>& f) const;
+
+    /// Runs f, logging and swallowing any exception: an error ends only the callback it arose in.
+    static void Guard(const char* where, const Component* component, const std::function<void()>& f);
+
+private:
+    struct PendingScene
+    {
+        bool load;
+        std::string nameOrPath;
+        LoadSceneMode mode;
+    };
+    void RunHooks(Phase phase);
+    void StartAndUpdate();
+    void ApplyPendingScenes();
+    Scene& Build(const SceneCatalogue::Entry& entry, LoadSceneMode mode);
+    void UnloadScene(Scene& scene);
+    void DestroyNow(GameObject& object);
+
+    SceneCatalogue catalogue;
+    RoutineRunner routines;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* persistent = nullptr;
+    Scene* active = nullptr;
+    std::vector<PendingScene> pendingScenes;
+    std::deque<InputEvent> inputQueue;
+    std::vector<std::pair<Handle<GameObject>, double>> delayedDestroys;
+
+    int nextId = 1;
+    std::map<int, std::pair<Phase, std::function<void()>>> hooks;
+    std::map<int, std::function<void(bool)>> pauseListeners;
+    std::map<int, std::function<void()>> quitListeners;
+    std::map<int, SceneManager::LoadedCallback> loadedCallbacks;
+
+    bool quitting = false;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+/// What the game may ask of the application.
+class Application
+{
+public:
+    static void Quit();
+    static bool IsQuitting();
+};
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine
+{
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+/// Old object → its copy, for components that keep pointers into their own hierarchy (Instantiate).
+class CloneMap
+{
+public:
+    void Add(const Object* original, Object* copy) { map[original] = copy; }
+    /// The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
+    template <class T>
+    T* Map(T* original) const
+    {
+        auto it = map.find(original);
+        return it == map.end() ? original : static_cast<T*>(it->second);
+    }
+    template <class T>
+    Handle<T> Map(const Handle<T>& original) const
+    {
+        return Handle<T>(Map(original.Get()));
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map;
+};
+
+/// Behaviour attached to a GameObject. The engine calls the lifecycle operations (Awake when the component
+/// comes to life, Start once before its first Update, Update every frame) and the event handlers; every
+/// call is guarded, so an exception ends only that call.
+class Component : public Object
+{
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *owner; }
+    Transform& GetTransform() const;
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    /// Press and release on the same target, without a drag in between.
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+    /// True for components that want pointer events (input routing only targets objects that have one).
+    virtual bool HandlesPointer() const { return false; }
+
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(Collider2D&) {}
+    virtual void OnCollisionExit2D(Collider2D&) {}
+
+    /// A copy of this component for Instantiate; Behaviour<T> provides it.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    /// After a whole hierarchy was copied: re-point references into it.
+    virtual void OnCloned(const CloneMap&) {}
+
+    /// Starts a routine owned by this component; its first step runs at once.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    bool HasAwoken() const { return awoken; }
+    bool IsDestroyMarked() const { return destroyMarked; }
+    void MarkDestroyed() { destroyMarked = true; }
+    bool HasStarted() const { return started; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false; // OnEnable delivered and OnDisable not yet
+    bool destroyMarked = false;
+};
+
+/// Base for concrete components: gives them Clone through their copy constructor.
+template <class Derived>
+class Behaviour : public Component
+{
+public:
+    std::unique_ptr<Component> Clone() const override
+    {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::testing::HeadlessGame;
+
+namespace
+{
+std::vector<std::string>& Calls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class Diario : public engine::Behaviour<Diario>
+{
+public:
+    std::string nome = "d";
+    void Awake() override { Calls().push_back(nome + ".Awake"); }
+    void OnEnable() override { Calls().push_back(nome + ".OnEnable"); }
+    void Start() override { Calls().push_back(nome + ".Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { Calls().push_back(nome + ".OnDisable"); }
+    void OnDestroy() override { Calls().push_back(nome + ".OnDestroy"); }
+    int updates = 0;
+};
+
+class Contador : public engine::Behaviour<Contador>
+{
+public:
+    int passos = 0;
+    void Comecar() { StartRoutine(Contar(2)); }
+    engine::Routine Contar(float segundos)
+    {
+        ++passos; // first step runs at once
+        co_await engine::WaitSeconds{segundos};
+        ++passos;
+        co_await engine::NextFrame{};
+        ++passos;
+    }
+};
+
+class Falha : public engine::Behaviour<Falha>
+{
+public:
+    int updates = 0;
+    void Update() override
+    {
+        ++updates;
+        throw engine::Error("Barra inválida");
+    }
+};
+
+class SeDestroi : public engine::Behaviour<SeDestroi>
+{
+public:
+    void Update() override
+    {
+        engine::Destroy(&GetGameObject());
+        vivo = true; // still safe to touch ourselves: destruction waits for the end of the frame
+    }
+    bool vivo = false;
+};
+} // namespace
+
+TEST(Lifecycle, AwakeAndEnableAtLoadStartBeforeFirstUpdateDestroyChildrenFirst)
+{
+    Calls().clear();
+    HeadlessGame game;
+    game.RegisterScene("Cena", "Cenas/Cena",
+                       [](engine::Scene& scene)
+                       {
+                           auto& pai = scene.CreateObject("Pai");
+                           pai.AddComponent<Diario>().nome = "pai";
+                           pai.CreateChild("Filho").AddComponent<Diario>().nome = "filho";
+                       });
+    engine::Scene& scene = game.LoadScene("Cena");
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"pai.Awake", "pai.OnEnable", "filho.Awake", "filho.OnEnable"}));
+    Calls().clear();
+    game.Step();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"pai.Start", "filho.Start"}));
+    Calls().clear();
+    engine::Destroy(scene.Find("Pai"));
+    EXPECT_NE(scene.Find("Pai"), nullptr) << "Destroy only marks";
+    game.Step();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"filho.OnDisable", "filho.OnDestroy", "pai.OnDisable",
+                                                 "pai.OnDestroy"}));
+}
+
+TEST(Lifecycle, InactiveObjectsGetNoUpdatesAndWakeWhenActivated)
+{
+    Calls().clear();
+    HeadlessGame game;
+    auto& d = game.Spawn<Diario>();
+    d.GetGameObject().SetActive(false);
+    game.Step(3);
+    EXPECT_EQ(d.updates, 0);
+    d.GetGameObject().SetActive(true);
+    game.Step(2);
+    EXPECT_EQ(d.updates, 2);
+}
+
+TEST(Handles, ReadEmptyOnceTheTargetIsFreed)
+{
+    HeadlessGame game;
+    auto& d = game.Spawn<Diario>();
+    engine::Handle<Diario> handle(&d);
+    engine::Handle<engine::GameObject> object(&d.GetGameObject());
+    game.Destroy(d);
+    EXPECT_TRUE(handle) << "alive until the end of the frame";
+    game.Step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(object);
+}
+
+TEST(Routines, FirstStepAtOnceWaitInGameTimeAndStopWhenTimeScaleIsZero)
+{
+    HeadlessGame game;
+    auto& c = game.Spawn<Contador>();
+    c.Comecar();
+    EXPECT_EQ(c.passos, 1);
+    game.AdvanceSeconds(1.9);
+    EXPECT_EQ(c.passos, 1);
+    engine::Time::SetTimeScale(0);
+    game.AdvanceSeconds(5);
+    EXPECT_EQ(c.passos, 1) << "time scale 0 stops game time";
+    engine::Time::SetTimeScale(1);
+    int frames = 0;
+    while (c.passos == 1 && frames < 100)
+    {
+        game.Step();
+        ++frames;
+    }
+    EXPECT_EQ(c.passos, 2);
+    EXPECT_NEAR(frames, 6, 1) << "the 0.1 s left of the wait";
+    game.Step();
+    EXPECT_EQ(c.passos, 3);
+    EXPECT_EQ(game.LiveRoutineCount(), 0u);
+}
+
+TEST(Routines, StopWhenTheirHostIsDestroyedOrDeactivated)
+{
+    HeadlessGame game;
+    auto& host = game.Spawn<Contador>();
+    host.Comecar();
+    game.Destroy(host);
+    game.AdvanceSeconds(3); // a leaked frame would resume into freed memory here
+    EXPECT_EQ(game.LiveRoutineCount(), 0u);
+
+    auto& other = game.Spawn<Contador>();
+    other.Comecar();
+    other.GetGameObject().SetActive(false);
+    other.GetGameObject().SetActive(true);
+    game.AdvanceSeconds(3);
+    EXPECT_EQ(other.passos, 1);
+    EXPECT_EQ(game.LiveRoutineCount(), 0u);
+}
+
+TEST(Errors, EndOnlyTheCallbackTheyAroseIn)
+{
+    engine::LogCapture log;
+    HeadlessGame game;
+    auto& falha = game.Spawn<Falha>();
+    auto& diario = game.Spawn<Diario>();
+    game.Step(2);
+    EXPECT_EQ(falha.updates, 2);
+    EXPECT_EQ(diario.updates, 2);
+    EXPECT_TRUE(log.Contains("Barra inválida"));
+}
+
+TEST(Destroy, ACallbackMayDestroyItsOwnHost)
+{
+    HeadlessGame game;
+    auto& s = game.Spawn<SeDestroi>();
+    engine::Handle<SeDestroi> h(&s);
+    game.Step();
+    EXPECT_FALSE(h);
+}
+
+TEST(Instantiate, CopiesComponentsAndChildrenAndBringsThemToLife)
+{
+    Calls().clear();
+    HeadlessGame game;
+    auto& original = game.Spawn<Diario>();
+    original.nome = "modelo";
+    original.GetGameObject().CreateChild("Botao").CreateChild("IconeLock");
+    Calls().clear();
+    engine::GameObject& copy = engine::Instantiate(original.GetGameObject());
+    ASSERT_NE(copy.GetComponent<Diario>(), nullptr);
+    EXPECT_NE(copy.GetComponent<Diario>(), &original);
+    EXPECT_EQ(copy.GetComponent<Diario>()->nome, "modelo");
+    EXPECT_NE(copy.Find("Botao/IconeLock"), nullptr);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"modelo.Awake", "modelo.OnEnable"}));
+}
+
+TEST(Scenes, SingleLoadReplacesAllButThePersistentSceneAndNotifies)
+{
+    HeadlessGame game;
+    game.RegisterScene("A", "Cenas/A", [](engine::Scene& s) { s.CreateObject("ObjA"); });
+    game.RegisterScene("B", "Cenas/B", [](engine::Scene& s) { s.CreateObject("ObjB"); });
+    std::vector<std::string> loaded;
+    engine::SceneManager::SubscribeLoaded([&](engine::Scene& s, engine::LoadSceneMode)
+                                          { loaded.push_back(s.Name()); });
+    game.LoadScene("A");
+    auto& kept = engine::SceneManager::GetScene("A")->CreateObject("Mantido");
+    engine::SceneManager::DontDestroyOnLoad(kept);
+    engine::SceneManager::LoadScene("B", engine::LoadSceneMode::SINGLE);
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("A")) << "loads wait for the end of the frame";
+    game.Step();
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("A"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Path(), "Cenas/B");
+    EXPECT_NE(engine::GameObject::FindObject("Mantido"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+    engine::SceneManager::UnloadSceneAsync("Cenas/B");
+    game.Step();
+    EXPECT_EQ(engine::GameObject::FindObject("ObjB"), nullptr);
+}
