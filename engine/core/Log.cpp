@@ -54,9 +54,15 @@ int Log::AddSink(Sink sink)
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id)
+{
+    State().sinks.erase(id);
+}
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level)
+{
+    State().consoleLevel = level;
+}
 
 LogCapture::LogCapture()
 {
@@ -64,7 +70,10 @@ LogCapture::LogCapture()
                       { lines.push_back(std::string(LevelName(level)) + ": " + message); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id); }
+LogCapture::~LogCapture()
+{
+    Log::RemoveSink(id);
+}
 
 bool LogCapture::Contains(const std::string& fragment) const
 {

@@ -23,9 +23,15 @@ void Random::Seed(std::uint64_t seed)
     State().generator.seed(seed);
 }
 
-std::uint64_t Random::CurrentSeed() { return State().seed; }
+std::uint64_t Random::CurrentSeed()
+{
+    return State().seed;
+}
 
-std::mt19937_64& Random::Generator() { return State().generator; }
+std::mt19937_64& Random::Generator()
+{
+    return State().generator;
+}
 
 int Random::Range(int minInclusive, int maxExclusive)
 {
@@ -37,7 +43,10 @@ int Random::Range(int minInclusive, int maxExclusive)
     return minInclusive + static_cast<int>(Generator()() % span);
 }
 
-float Random::Value() { return static_cast<float>(static_cast<double>(Generator()() >> 11) * 0x1.0p-53); }
+float Random::Value()
+{
+    return static_cast<float>(static_cast<double>(Generator()() >> 11) * 0x1.0p-53);
+}
 
 float Random::Range(float minInclusive, float maxInclusive)
 {
