@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine
+{
+
+class GameObject;
+
+/// One object under the pointer. UI hits are always above world hits; within a kind, larger order is on
+/// top.
+struct PointerHit
+{
+    GameObject* object = nullptr;
+    bool ui = false;
+    /// For UI: canvas sort order × 100000 + position in draw order; for the world: sorting layer × 100000 +
+    /// sorting order.
+    long long order = 0;
+};
+
+/// Something that can tell what lies under a pointer position (the UI canvases, the physics world).
+class PointerHitProvider
+{
+public:
+    virtual ~PointerHitProvider() = default;
+    virtual void CollectHits(Vector2 screenPixel, Vector2 worldPoint, std::vector<PointerHit>& hits) = 0;
+};
+
+/// Registry of hit providers; input routing asks each of them.
+class PointerTargets
+{
+public:
+    static void Add(PointerHitProvider* provider);
+    static void Remove(PointerHitProvider* provider);
+    static const std::vector<PointerHitProvider*>& All();
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+namespace engine
+{
+
+/// Implemented by renderers, so input and animation can work with any of them without knowing which.
+class SortingInfo
+{
+public:
+    virtual ~SortingInfo() = default;
+    /// Larger values draw later (on top).
+    virtual int SortingLayerValue() const = 0;
+    virtual int SortingOrderValue() const = 0;
+};
+
+/// Something with a colour and an alpha (sprites, UI images, texts).
+class ColorTarget
+{
+public:
+    virtual ~ColorTarget() = default;
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(Color color) = 0;
+};
+
+/// Something that shows a picture by asset name ("art/zunko/cabeca_feliz.svg").
+class SpriteTarget
+{
+public:
+    virtual ~SpriteTarget() = default;
+    virtual const std::string& GetSprite() const = 0;
+    virtual void SetSprite(const std::string& assetName) = 0;
+};
+
+} // namespace engine
