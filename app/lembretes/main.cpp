@@ -1,0 +1,191 @@
+// zunkopet-lembretes: started by the game when it goes to the background or quits with reminders pending.
+// Waits for each reminder in the save file, shows it on the desktop and exits once none is left.
+//
+//   zunkopet-lembretes --db FILE [--assets DIR] [--once]
+
+#include "DesktopNotifier.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+/// The table is read again at least this often, so a cancelled or replaced reminder is never shown.
+constexpr std::int64_t LongestWaitTicks = 30 * engine::DateTime::TicksPerSecond;
+
+struct Options
+{
+    std::string database;
+    std::string assets;
+    bool once = false;
+};
+
+bool Parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--db" && i + 1 < argc)
+            options.database = argv[++i];
+        else if (arg == "--assets" && i + 1 < argc)
+            options.assets = argv[++i];
+        else if (arg == "--once")
+            options.once = true;
+        else
+            return false;
+    }
+    return !options.database.empty();
+}
+
+/// Held while this program watches the file; the game starts no second companion meanwhile.
+class CompanionLock
+{
+public:
+    explicit CompanionLock(const std::string& path)
+        : fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+    }
+    ~CompanionLock()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    CompanionLock(const CompanionLock&) = delete;
+    CompanionLock& operator=(const CompanionLock&) = delete;
+
+    bool Take() { return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0; }
+    void Release() { flock(fd, LOCK_UN); }
+
+private:
+    int fd;
+};
+
+std::string IconFor(const std::string& profile)
+{
+    if (profile != "zunkopet" || !engine::Assets::Exists("art/icone.svg"))
+        return "";
+    std::error_code ec;
+    const fs::path icon = fs::absolute(engine::Assets::Path("art/icone.svg"), ec);
+    return ec ? "" : icon.string();
+}
+
+struct CurrentClock
+{
+    explicit CurrentClock(engine::Clock& clock) { engine::Clock::SetCurrent(&clock); }
+    ~CurrentClock() { engine::Clock::SetCurrent(nullptr); }
+};
+
+int Run(const Options& options)
+{
+    CompanionLock lock(engine::NotificationService::CompanionLockPath(options.database));
+    if (!lock.Take())
+    {
+        engine::Log::Info("Another reminder program already watches " + options.database);
+        return 0;
+    }
+    lembretes::DesktopNotifier notifier;
+    std::string problem;
+    if (!notifier.Connect(problem))
+    {
+        engine::Log::Info("The reminders cannot be shown here (" + problem + "); they stay pending");
+        return 0;
+    }
+
+    auto store = engine::PreferenceStore::OpenExisting(options.database);
+    engine::SystemClock clock(store.get());
+    // Every write is committed at once: the game uses the same file.
+    store->Commit();
+    CurrentClock current(clock);
+    engine::NotificationService reminders(*store);
+    if (!options.assets.empty())
+        engine::Assets::SetFolder(options.assets);
+
+    while (true)
+    {
+        auto pending = reminders.Pending();
+        if (pending.empty())
+        {
+            if (options.once)
+                break;
+            // The game finds the lock free from here on and would start a new companion; a reminder it
+            // scheduled before that is seen by this second look.
+            lock.Release();
+            if (reminders.Pending().empty() || !lock.Take())
+                break;
+            continue;
+        }
+
+        const engine::DateTime now = clock.Now();
+        std::int64_t waitTicks = LongestWaitTicks;
+        bool changedMeanwhile = false;
+        bool anyLater = false;
+        for (const auto& reminder : pending)
+        {
+            const std::int64_t untilDue = reminder.atLocal.LocalTicks() - now.LocalTicks();
+            if (untilDue > 0)
+            {
+                waitTicks = std::min(waitTicks, untilDue);
+                anyLater = true;
+                continue;
+            }
+            if (!reminders.Claim(reminder))
+            {
+                changedMeanwhile = true;
+                continue;
+            }
+            if (notifier.Show("Zunko", reminder.title, reminder.body, IconFor(reminder.profile), problem))
+                engine::Log::Info("Showed reminder " + std::to_string(reminder.id));
+            else
+                engine::Log::Warning("Reminder " + std::to_string(reminder.id) +
+                                     " could not be shown: " + problem);
+        }
+        store->Commit();
+        if (options.once)
+            break;
+
+        int waitMs = static_cast<int>((waitTicks + 9'999) / 10'000);
+        if (!anyLater)
+            waitMs = 0;
+        if (changedMeanwhile)
+            waitMs = std::max(waitMs, 1000);
+        if (!notifier.Wait(waitMs))
+        {
+            engine::Log::Info("The session bus went away; the remaining reminders stay pending");
+            break;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!Parse(argc, argv, options))
+    {
+        std::fprintf(stderr, "usage: %s --db FILE [--assets DIR] [--once]\n", argv[0]);
+        return 2;
+    }
+    try
+    {
+        return Run(options);
+    }
+    catch (const std::exception& e)
+    {
+        engine::Log::Error(std::string("The reminder program stops: ") + e.what());
+        return 1;
+    }
+}

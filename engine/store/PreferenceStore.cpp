@@ -1,0 +1,576 @@
+#include "engine/store/PreferenceStore.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/store/Statement.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <limits>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+PreferenceStore* current = nullptr;
+
+/// "ZUNK": marks the file as ours.
+constexpr int ApplicationId = 0x5A554E4B;
+/// Bumped with every change of the tables below (and of docs/save-format.md).
+constexpr int SchemaVersion = 1;
+
+struct Table
+{
+    const char* name;
+    const char* create;
+    std::vector<std::string> columns;
+};
+
+// Every table of the file, including those the clock and the notifications keep, so that one check at
+// opening decides whether the whole file is usable.
+const std::vector<Table>& Tables()
+{
+    static const std::vector<Table> tables = {
+        {"prefs",
+         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+         {"key", "kind", "value"}},
+        {"reminders",
+         "CREATE TABLE IF NOT EXISTS reminders(id INTEGER PRIMARY KEY, at_local TEXT NOT NULL, title TEXT, "
+         "body TEXT, profile TEXT, badge INTEGER, user_data TEXT)",
+         {"id", "at_local", "title", "body", "profile", "badge", "user_data"}},
+        {"clock_anchor",
+         "CREATE TABLE IF NOT EXISTS clock_anchor(id INTEGER PRIMARY KEY CHECK (id = 1), boot_id TEXT NOT "
+         "NULL, "
+         "boot_ticks INTEGER NOT NULL, wall_utc_ticks INTEGER NOT NULL, last_given_utc_ticks INTEGER NOT "
+         "NULL)",
+         {"id", "boot_id", "boot_ticks", "wall_utc_ticks", "last_given_utc_ticks"}},
+    };
+    return tables;
+}
+
+/// A failure that says nothing about the file itself: retrying later may work, so it is never set aside.
+bool IsTransient(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+           primary == SQLITE_INTERRUPT;
+}
+
+/// Runs `sql` and hands every row's first column (as text) to `row`.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+    {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table, int& rc)
+{
+    std::vector<std::string> columns;
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &statement,
+                            nullptr);
+    if (rc != SQLITE_OK)
+        return columns;
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_DONE)
+        rc = SQLITE_OK;
+    return columns;
+}
+
+bool Exists(const std::string& file)
+{
+    std::error_code ec;
+    return fs::symlink_status(file, ec).type() != fs::file_type::not_found;
+}
+
+/// Moves `from` to `to` only if nothing is at `to`.
+bool MoveNoReplace(const std::string& from, const std::string& to)
+{
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+#endif
+    // Filesystems without an atomic no-replace rename: check first (one process owns this folder).
+    if (Exists(to))
+    {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string CompactUtcNow()
+{
+    std::string iso = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)), 0).ToLocalIso();
+    std::string compact;
+    for (char c : iso)
+        if (c != '-' && c != ':')
+            compact += c;
+    return compact + "Z";
+}
+} // namespace
+
+std::string PreferenceStore::DefaultDataDir()
+{
+    // The XDG rule: a relative $XDG_DATA_HOME is invalid and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/')
+        return (fs::path(xdg) / "zunkopet").string();
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && env[0] != '\0')
+        home = env;
+    else
+    {
+        std::vector<char> buffer(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+            home = found->pw_dir;
+    }
+    if (home.empty())
+        return "zunkopet";
+    return (fs::path(home) / ".local" / "share" / "zunkopet").string();
+}
+
+PreferenceStore::PreferenceStore(const std::string& folder)
+{
+    const fs::path dir = folder.empty() ? fs::path(DefaultDataDir()) : fs::path(folder);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        throw Error("Não foi possível criar a pasta do jogo salvo " + dir.string() + ": " + ec.message());
+    path = (dir / FileName).string();
+
+    std::string problem;
+    if (!OpenAndCheck(true, problem))
+    {
+        if (!Exists(path))
+            throw Error("Não foi possível criar o jogo salvo " + path + ": " + problem);
+        SetAside(problem);
+        if (!OpenAndCheck(true, problem))
+            throw Error("Não foi possível abrir o jogo salvo " + path + ": " + problem);
+    }
+    PrepareStatements();
+}
+
+PreferenceStore::PreferenceStore(const std::string& filePath, ExistingFile) : path(filePath)
+{
+    std::string problem;
+    if (!OpenAndCheck(false, problem))
+        throw Error("Não foi possível abrir o jogo salvo " + path + ": " + problem);
+    PrepareStatements();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenExisting(const std::string& filePath)
+{
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(filePath, ExistingFile{}));
+}
+
+PreferenceStore::~PreferenceStore()
+{
+    try
+    {
+        Commit();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error(std::string("Saving the preferences on close failed: ") + e.what());
+    }
+    CloseConnection();
+    if (current == this)
+        current = nullptr;
+}
+
+bool PreferenceStore::OpenAndCheck(bool create, std::string& problem)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    auto fail = [&](const std::string& why, int code)
+    {
+        problem = why;
+        CloseConnection();
+        if (IsTransient(code))
+            throw Error("O jogo salvo está em uso: " + path + " (" + why + ")");
+        return false;
+    };
+    if (rc != SQLITE_OK)
+        return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
+    // The companion process may hold the write lock for a moment.
+    sqlite3_busy_timeout(db, 2000);
+    // Closing would otherwise fold the write-ahead log into the file and delete it: a damaged file must be
+    // set aside exactly as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    std::vector<std::string> rows;
+    rc = Query(db, "PRAGMA quick_check", rows);
+    if (rc != SQLITE_OK)
+        return fail(sqlite3_errmsg(db), rc);
+    if (rows.size() != 1 || rows[0] != "ok")
+        return fail("integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]),
+                    SQLITE_OK);
+
+    rows.clear();
+    rc = Query(db, "PRAGMA application_id", rows);
+    std::vector<std::string> version, tableCount;
+    if (rc == SQLITE_OK)
+        rc = Query(db, "PRAGMA user_version", version);
+    if (rc == SQLITE_OK)
+        rc = Query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tableCount);
+    if (rc != SQLITE_OK || rows.size() != 1 || version.size() != 1 || tableCount.size() != 1)
+        return fail(sqlite3_errmsg(db), rc);
+    const long applicationId = std::strtol(rows[0].c_str(), nullptr, 10);
+    const long userVersion = std::strtol(version[0].c_str(), nullptr, 10);
+    const bool empty = applicationId == 0 && std::strtol(tableCount[0].c_str(), nullptr, 10) == 0;
+    if (!empty && applicationId != ApplicationId)
+        return fail("it is not a saved game of this game", SQLITE_OK);
+    if (userVersion > SchemaVersion)
+        return fail("it was written by a newer version of the game (format " + version[0] + ")", SQLITE_OK);
+
+    bool complete = userVersion == SchemaVersion;
+    for (const auto& table : Tables())
+    {
+        auto columns = ColumnsOf(db, table.name, rc);
+        if (rc != SQLITE_OK)
+            return fail(sqlite3_errmsg(db), rc);
+        if (columns.empty() && (create || empty))
+        {
+            complete = false;
+            continue;
+        }
+        if (columns != table.columns)
+            return fail(std::string("its table ") + table.name + " has an unexpected layout", SQLITE_OK);
+    }
+    if (empty && !create)
+        return fail("it holds no saved game", SQLITE_OK);
+
+    rows.clear();
+    rc = Query(db, "PRAGMA journal_mode=WAL", rows);
+    if (rc != SQLITE_OK)
+        return fail(sqlite3_errmsg(db), rc);
+    if (rows.size() != 1 || rows[0] != "wal")
+        Log::Warning("The preference store " + path + " could not switch to write-ahead logging");
+    rows.clear();
+    rc = Query(db, "PRAGMA synchronous=NORMAL", rows);
+    if (rc != SQLITE_OK)
+        return fail(sqlite3_errmsg(db), rc);
+
+    // Only a new (or older) file needs the write lock here.
+    if (create && !complete)
+    {
+        std::string why;
+        rc = CreateSchema(why);
+        if (rc != SQLITE_OK)
+            return fail(why, rc);
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+
+int PreferenceStore::CreateSchema(std::string& problem)
+{
+    std::string sql = "BEGIN IMMEDIATE;";
+    for (const auto& table : Tables())
+        sql += std::string(table.create) + ";";
+    sql += "PRAGMA application_id=" + std::to_string(ApplicationId) + ";";
+    sql += "PRAGMA user_version=" + std::to_string(SchemaVersion) + ";COMMIT;";
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK)
+    {
+        problem = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc;
+}
+
+void PreferenceStore::SetAside(const std::string& problem)
+{
+    CloseConnection();
+    const std::string base = path + ".damaged-" + CompactUtcNow();
+    std::string aside;
+    for (int n = 1; n < 1000 && aside.empty(); ++n)
+    {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        // The journal files travel with the file: left behind, SQLite would replay them into the new one.
+        if (Exists(candidate) || Exists(candidate + "-wal") || Exists(candidate + "-shm") ||
+            Exists(candidate + "-journal"))
+            continue;
+        if (MoveNoReplace(path, candidate))
+            aside = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (aside.empty())
+        throw Error("O jogo salvo " + path + " está danificado e não pôde ser guardado à parte");
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (Exists(path + suffix) && !MoveNoReplace(path + suffix, aside + suffix))
+            throw Error("O jogo salvo " + path + suffix + " está danificado e não pôde ser guardado à parte");
+
+    setAsidePath = aside;
+    recoveryMessage = "O jogo salvo estava danificado e foi guardado à parte; um jogo novo foi começado.";
+    Log::Warning("The saved game " + path + " could not be read (" + problem + "). It was kept as " + aside +
+                 " and a new saved game was started.");
+}
+
+void PreferenceStore::PrepareStatements()
+{
+    selectValue = std::make_unique<Statement>(*this, "SELECT kind, value FROM prefs WHERE key = ?1");
+    upsertValue = std::make_unique<Statement>(
+        *this, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    deleteValue = std::make_unique<Statement>(*this, "DELETE FROM prefs WHERE key = ?1");
+}
+
+void PreferenceStore::CloseConnection()
+{
+    selectValue.reset();
+    upsertValue.reset();
+    deleteValue.reset();
+    if (db)
+        sqlite3_close_v2(db);
+    db = nullptr;
+    inTransaction = false;
+}
+
+namespace
+{
+const char* KindName(int kind)
+{
+    switch (kind)
+    {
+    case 0:
+        return "an integer";
+    case 1:
+        return "a float";
+    case 2:
+        return "a text";
+    default:
+        return "an unknown kind of value";
+    }
+}
+
+struct ResetOnExit
+{
+    Statement& statement;
+    ~ResetOnExit() { statement.Reset(); }
+};
+} // namespace
+
+bool PreferenceStore::Find(const std::string& key, Kind kind, const char* kindName)
+{
+    selectValue->BindText(1, key);
+    if (!selectValue->Step())
+        return false;
+    const int storedKind = selectValue->ColumnInt(0);
+    const int type = selectValue->ColumnType(1);
+    bool readable = false;
+    if (storedKind == static_cast<int>(kind))
+    {
+        switch (kind)
+        {
+        case Kind::INT:
+            readable = type == SQLITE_INTEGER && selectValue->ColumnInt64(1) >= INT_MIN &&
+                       selectValue->ColumnInt64(1) <= INT_MAX;
+            break;
+        case Kind::FLOAT:
+            // SQLite keeps a NaN as NULL.
+            readable = type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL;
+            break;
+        case Kind::TEXT:
+            readable = type == SQLITE_TEXT;
+            break;
+        }
+    }
+    if (readable)
+        return true;
+    // Once per key: a getter in the frame loop would otherwise repeat it sixty times a second.
+    if (warnedKeys.insert(key).second)
+    {
+        const std::string held =
+            storedKind == static_cast<int>(kind) ? "an unreadable value" : KindName(storedKind);
+        Log::Warning("Preference \"" + key + "\" holds " + held + ", not " + kindName +
+                     "; the default is used");
+    }
+    return false;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue)
+{
+    ResetOnExit reset{*selectValue};
+    if (!Find(key, Kind::INT, "an integer"))
+        return defaultValue;
+    return selectValue->ColumnInt(1);
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue)
+{
+    ResetOnExit reset{*selectValue};
+    if (!Find(key, Kind::FLOAT, "a float"))
+        return defaultValue;
+    if (selectValue->ColumnIsNull(1))
+        return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(selectValue->ColumnDouble(1));
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue)
+{
+    ResetOnExit reset{*selectValue};
+    if (!Find(key, Kind::TEXT, "a text"))
+        return defaultValue;
+    return selectValue->ColumnText(1);
+}
+
+void PreferenceStore::Write(const std::string& key, Kind kind,
+                            const std::function<void(Statement&)>& bindValue)
+{
+    ResetOnExit reset{*upsertValue};
+    upsertValue->BindText(1, key).BindInt(2, static_cast<int>(kind));
+    bindValue(*upsertValue);
+    upsertValue->Step();
+    warnedKeys.erase(key);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value)
+{
+    Write(key, Kind::INT, [value](Statement& s) { s.BindInt(3, value); });
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float value)
+{
+    Write(key, Kind::FLOAT, [value](Statement& s) { s.BindDouble(3, static_cast<double>(value)); });
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value)
+{
+    Write(key, Kind::TEXT, [&value](Statement& s) { s.BindText(3, value); });
+}
+
+bool PreferenceStore::HasKey(const std::string& key)
+{
+    ResetOnExit reset{*selectValue};
+    selectValue->BindText(1, key);
+    return selectValue->Step();
+}
+
+void PreferenceStore::DeleteKey(const std::string& key)
+{
+    ResetOnExit reset{*deleteValue};
+    deleteValue->BindText(1, key);
+    deleteValue->Step();
+    warnedKeys.erase(key);
+}
+
+void PreferenceStore::BeginWrite()
+{
+    if (inTransaction)
+        return;
+    char* message = nullptr;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        std::string why = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw Error("Não foi possível gravar o jogo salvo: " + why);
+    }
+    inTransaction = true;
+}
+
+void PreferenceStore::Exec(const std::string& sql)
+{
+    BeginWrite();
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        std::string why = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw Error("Erro no jogo salvo: " + why);
+    }
+}
+
+void PreferenceStore::Commit()
+{
+    if (!beforeCommit.empty())
+    {
+        auto hooks = beforeCommit; // a hook may remove itself
+        for (auto& [id, hook] : hooks)
+        {
+            try
+            {
+                hook();
+            }
+            catch (const std::exception& e)
+            {
+                Log::Error(std::string("A service failed to write before saving: ") + e.what());
+            }
+        }
+    }
+    if (!inTransaction)
+        return;
+    char* message = nullptr;
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &message) == SQLITE_OK)
+    {
+        inTransaction = false;
+        commitFailureLogged = false;
+        return;
+    }
+    std::string why = message ? message : "unknown error";
+    sqlite3_free(message);
+    // Some failures roll the transaction back; others leave it open for the next try.
+    if (sqlite3_get_autocommit(db))
+        inTransaction = false;
+    if (!commitFailureLogged)
+        Log::Error("Saving the preferences to " + path + " failed: " + why);
+    commitFailureLogged = true;
+}
+
+int PreferenceStore::AddBeforeCommit(std::function<void()> hook)
+{
+    const int id = nextHookId++;
+    beforeCommit[id] = std::move(hook);
+    return id;
+}
+
+void PreferenceStore::RemoveBeforeCommit(int id)
+{
+    beforeCommit.erase(id);
+}
+
+PreferenceStore* PreferenceStore::Current()
+{
+    return current;
+}
+
+void PreferenceStore::SetCurrent(PreferenceStore* store)
+{
+    current = store;
+}
+
+} // namespace engine
