@@ -1,24 +1,73 @@
 #include "engine/testing/HeadlessGame.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/Modules.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace engine::testing
 {
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options) : engine(std::make_unique<Engine>())
+HeadlessGame::HeadlessGame(Options options) : dataDir(options.dataDir)
 {
+    if (dataDir.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zunkopet-teste-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw Error("could not make a temporary folder");
+        dataDir = pattern;
+        ownsDataDir = true;
+    }
     Random::Seed(options.seed);
-    Time::SetTimeScale(1);
+    auto manual = std::make_unique<ManualClock>();
+    clock = manual.get();
+    services = std::make_unique<Services>(dataDir, std::move(manual));
+    services->SetLaunchCompanion(false);
+    StartEngine();
 }
 
 HeadlessGame::~HeadlessGame()
 {
+    StopEngine();
+    services.reset();
+    if (ownsDataDir)
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+}
+
+void HeadlessGame::StartEngine()
+{
+    engine = std::make_unique<Engine>();
+    Time::SetTimeScale(1);
+    services->Install(*engine);
+    InstallModules(*engine);
+    testScene = nullptr;
+    quit = false;
+}
+
+void HeadlessGame::StopEngine()
+{
+    if (!engine)
+        return;
+    engine->Shutdown();
+    services->Store().Commit();
     engine.reset();
+}
+
+void HeadlessGame::Restart(double secondsClosed)
+{
+    Quit();
+    StopEngine();
+    clock->AdvanceSeconds(secondsClosed);
+    StartEngine();
 }
 
 Scene& HeadlessGame::TestScene()
@@ -40,7 +89,10 @@ Scene& HeadlessGame::LoadScene(const std::string& name, LoadSceneMode mode)
 {
     engine->QueueLoad(name, mode);
     Step();
-    return *engine->FindScene(name);
+    Scene* scene = engine->FindScene(name);
+    if (!scene)
+        throw Error("scene did not load: " + name);
+    return *scene;
 }
 
 void HeadlessGame::Step(int frames)
@@ -56,6 +108,9 @@ void HeadlessGame::AdvanceSeconds(double seconds)
 
 void HeadlessGame::Quit()
 {
+    if (quit)
+        return;
+    quit = true;
     engine->SendQuit();
     engine->Shutdown();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 
 #include <cstdint>
@@ -17,6 +19,8 @@ public:
     struct Options
     {
         std::uint64_t seed = 1;
+        /// Where the save lives; empty: a fresh temporary folder, removed at the end.
+        std::string dataDir;
     };
     HeadlessGame();
     explicit HeadlessGame(Options options);
@@ -25,6 +29,14 @@ public:
     ~HeadlessGame();
 
     Engine& GetEngine() { return *engine; }
+    PreferenceStore& Store() { return services->Store(); }
+    ManualClock& Clock() { return *clock; }
+    NotificationService& Notifications() { return services->Notifications(); }
+    const std::string& DataDir() const { return dataDir; }
+
+    /// Quits (saving, as on a window close), lets `secondsClosed` pass on the clock and starts a new engine
+    /// on the same save: scenes must be registered and loaded again.
+    void Restart(double secondsClosed);
 
     /// A loaded scene for objects made by tests.
     Scene& TestScene();
@@ -60,9 +72,16 @@ public:
 
 private:
     void Push(InputEvent::Type type, Vector2 position, const std::string& key = {});
+    void StartEngine();
+    void StopEngine();
 
+    std::string dataDir;
+    bool ownsDataDir = false;
+    ManualClock* clock = nullptr;
+    std::unique_ptr<Services> services;
     std::unique_ptr<Engine> engine;
     Scene* testScene = nullptr;
+    bool quit = false;
 };
 
 } // namespace engine::testing

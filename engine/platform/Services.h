@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Notifications.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+class Engine;
+
+/// The platform services of one run — the store, the clock and the reminders — made Current for the game's
+/// static facades, and wired into the frame: the store commits at the end of every frame and at once on
+/// pause and quit; leaving the game hands pending reminders to the desktop companion.
+class Services
+{
+public:
+    /// `clock` may be null: the tamper-resistant system clock anchored in this store is used.
+    Services(const std::string& dataDir, std::unique_ptr<Clock> clock);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services();
+
+    void Install(Engine& engine);
+    /// Off in tests: no companion process is started.
+    void SetLaunchCompanion(bool value) { launchCompanion = value; }
+
+    PreferenceStore& Store() { return *store; }
+    NotificationService& Notifications() { return *notifications; }
+    Clock& GetClock() { return *clock; }
+
+private:
+    void LeaveGame();
+
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<NotificationService> notifications;
+    bool launchCompanion = true;
+};
+
+} // namespace engine
