@@ -10,7 +10,7 @@ namespace engine
 class GameObject;
 
 /// One object under the pointer. UI hits are always above world hits; within a kind, larger order is on
-/// top.
+/// top, and of equal orders the one listed first (providers list their hits topmost first).
 struct PointerHit
 {
     GameObject* object = nullptr;

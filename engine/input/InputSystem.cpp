@@ -1,0 +1,194 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+#include <map>
+
+namespace engine
+{
+namespace
+{
+std::map<Engine*, std::weak_ptr<InputSystem>>& Systems()
+{
+    static std::map<Engine*, std::weak_ptr<InputSystem>> systems;
+    return systems;
+}
+
+InputSystem* Polled()
+{
+    return InputSystem::Current();
+}
+} // namespace
+
+InputSystem& InputSystem::For(Engine& engine)
+{
+    if (InputSystem* existing = Find(engine))
+        return *existing;
+    auto& systems = Systems();
+    for (auto it = systems.begin(); it != systems.end();)
+        it = it->second.expired() ? systems.erase(it) : std::next(it);
+    auto created = std::make_shared<InputSystem>();
+    systems[&engine] = created;
+    Engine* owner = &engine; // the hook dies with the engine, so the pointer never dangles
+    engine.AddHook(Phase::INPUT, [created, owner] { created->Frame(owner->DrainInput()); });
+    return *created;
+}
+
+InputSystem* InputSystem::Find(Engine& engine)
+{
+    auto& systems = Systems();
+    auto it = systems.find(&engine);
+    return it == systems.end() ? nullptr : it->second.lock().get();
+}
+
+InputSystem* InputSystem::Current()
+{
+    return Engine::HasCurrent() ? Find(Engine::Current()) : nullptr;
+}
+
+std::string InputSystem::KeyName(const std::string& name)
+{
+    std::string key = name;
+    for (char& ch : key)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return key;
+}
+
+Vector2 InputSystem::ScreenToWorld(Vector2 pixel) const
+{
+    if (screenToWorld)
+        return screenToWorld(pixel);
+    if (const Camera* camera = Camera::Main())
+        return camera->ScreenToWorldPoint(pixel);
+    return pixel;
+}
+
+void InputSystem::Frame(const std::deque<InputEvent>& events)
+{
+    pointerDownThisFrame = pointerUpThisFrame = false;
+    keysDown.clear();
+    keysUp.clear();
+    for (const InputEvent& e : events)
+        Handle(e);
+}
+
+void InputSystem::Handle(const InputEvent& event)
+{
+    switch (event.type)
+    {
+    case InputEvent::Type::POINTER_DOWN:
+        if (pointer.IsHeld())
+            pointerUpThisFrame = true;
+        pointerDownThisFrame = true;
+        pointer.Down(event.position, ScreenToWorld(event.position));
+        break;
+    case InputEvent::Type::POINTER_MOVE:
+        pointer.Move(event.position, ScreenToWorld(event.position));
+        break;
+    case InputEvent::Type::POINTER_UP:
+        if (pointer.IsHeld())
+            pointerUpThisFrame = true;
+        pointer.Up(event.position, ScreenToWorld(event.position));
+        break;
+    case InputEvent::Type::KEY_DOWN:
+    {
+        std::string key = KeyName(event.key);
+        if (keysHeld.insert(key).second) // a repeat of a held key is not a new press
+            keysDown.insert(key);
+        break;
+    }
+    case InputEvent::Type::KEY_UP:
+    {
+        std::string key = KeyName(event.key);
+        if (keysHeld.erase(key))
+            keysUp.insert(key);
+        break;
+    }
+    }
+}
+
+void InstallInput(Engine& engine)
+{
+    InputSystem::For(engine);
+}
+
+bool Input::IsPointerHeld()
+{
+    InputSystem* s = Polled();
+    return s && s->pointer.IsHeld();
+}
+
+bool Input::PointerDownThisFrame()
+{
+    InputSystem* s = Polled();
+    return s && s->pointerDownThisFrame;
+}
+
+bool Input::PointerUpThisFrame()
+{
+    InputSystem* s = Polled();
+    return s && s->pointerUpThisFrame;
+}
+
+Vector2 Input::PointerScreenPosition()
+{
+    InputSystem* s = Polled();
+    return s ? s->pointer.ScreenPosition() : Vector2();
+}
+
+Vector2 Input::PointerWorldPosition()
+{
+    InputSystem* s = Polled();
+    return s ? s->ScreenToWorld(s->pointer.ScreenPosition()) : Vector2();
+}
+
+bool Input::GetKey(const std::string& name)
+{
+    InputSystem* s = Polled();
+    return s && s->keysHeld.count(InputSystem::KeyName(name));
+}
+
+bool Input::GetKeyDown(const std::string& name)
+{
+    InputSystem* s = Polled();
+    return s && s->keysDown.count(InputSystem::KeyName(name));
+}
+
+bool Input::GetKeyUp(const std::string& name)
+{
+    InputSystem* s = Polled();
+    return s && s->keysUp.count(InputSystem::KeyName(name));
+}
+
+bool Input::AnyKeyDown()
+{
+    InputSystem* s = Polled();
+    return s && !s->keysDown.empty();
+}
+
+float Input::DragThreshold()
+{
+    InputSystem* s = Polled();
+    return s ? s->pointer.dragThreshold : PointerRouter{}.dragThreshold;
+}
+
+void Input::SetDragThreshold(float pixels)
+{
+    InputSystem::For(Engine::Current()).pointer.dragThreshold = pixels;
+}
+
+void Input::SetScreenToWorld(std::function<Vector2(Vector2)> convert)
+{
+    InputSystem::For(Engine::Current()).screenToWorld = std::move(convert);
+}
+
+Vector2 Input::ScreenToWorld(Vector2 pixel)
+{
+    InputSystem* s = Polled();
+    return s ? s->ScreenToWorld(pixel) : pixel;
+}
+
+} // namespace engine
