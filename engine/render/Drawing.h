@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
+
+#include <SDL2/SDL.h>
+
+namespace engine
+{
+
+/// Low-level drawing shared by the world renderers and the UI. `toScreen` maps a local frame (y up) to
+/// screen pixels (y down); `local` is the rectangle to cover in that frame.
+namespace drawing
+{
+
+SDL_Color ToSDL(Color color);
+
+/// Draws the part `source` (whole texture when nullptr) over `local`, tinted. Rotation and mirroring come
+/// from `toScreen`; shear is not drawn.
+void Texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Rect& local,
+             const Affine2D& toScreen, Color tint, bool flipX = false, bool flipY = false);
+
+/// A plain colour rectangle.
+void Fill(SDL_Renderer* renderer, const Rect& local, const Affine2D& toScreen, Color color);
+
+/// A convex polygon as a fan from its first point; `uv` (may be nullptr with no texture) gives texture
+/// coordinates 0..1 per point, v down.
+void Polygon(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2* points, const Vector2* uv,
+             int count, const Affine2D& toScreen, Color color);
+
+/// World (y up) to screen pixels (y down) for a view centred on `center`.
+Affine2D WorldToScreen(Vector2 center, float pixelsPerUnit, int width, int height);
+
+} // namespace drawing
+} // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+std::vector<Graphics*>& Live()
+{
+    static std::vector<Graphics*> live;
+    return live;
+}
+} // namespace
+
+Graphics* Graphics::Current()
+{
+    return Live().empty() ? nullptr : Live().back();
+}
+
+void Graphics::Init()
+{
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (TTF_Init() == 0)
+        ttfInit = true;
+    else
+        Log::Warning(std::string("SDL_ttf não iniciou: ") + TTF_GetError());
+    textures = std::make_unique<TextureCache>(renderer);
+    fonts = std::make_unique<FontLibrary>();
+    Live().push_back(this);
+}
+
+std::unique_ptr<Graphics> Graphics::CreateWindowed(int width, int height, const std::string& title,
+                                                   bool accelerated)
+{
+    std::unique_ptr<Graphics> g(new Graphics());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("Não foi possível iniciar o vídeo: ") + SDL_GetError());
+    g->videoInit = true;
+    g->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!g->window)
+        throw Error(std::string("Não foi possível abrir a janela: ") + SDL_GetError());
+    if (accelerated)
+        g->renderer = SDL_CreateRenderer(
+            g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!g->renderer)
+    {
+        if (accelerated)
+            Log::Warning(std::string("Sem desenho acelerado, usando software: ") + SDL_GetError());
+        g->renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!g->renderer)
+        throw Error(std::string("Não foi possível criar o desenho: ") + SDL_GetError());
+    g->Init();
+    return g;
+}
+
+std::unique_ptr<Graphics> Graphics::CreateHeadless(int width, int height)
+{
+    std::unique_ptr<Graphics> g(new Graphics());
+    g->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (!g->surface)
+        throw Error(std::string("Não foi possível criar a superfície: ") + SDL_GetError());
+    g->renderer = SDL_CreateSoftwareRenderer(g->surface);
+    if (!g->renderer)
+        throw Error(std::string("Não foi possível criar o desenho: ") + SDL_GetError());
+    g->Init();
+    return g;
+}
+
+Graphics::~Graphics()
+{
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    textures.reset();
+    fonts.reset();
+    for (auto& t : targets)
+        if (t.texture)
+            SDL_DestroyTexture(t.texture);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (surface)
+        SDL_FreeSurface(surface);
+    if (window)
+        SDL_DestroyWindow(window);
+    if (ttfInit)
+        TTF_Quit();
+    if (videoInit)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string Graphics::RendererName() const
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return {};
+    return info.name;
+}
+
+bool Graphics::IsSoftware() const
+{
+    return RendererName() == "software";
+}
+
+int Graphics::Width() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return std::max(w, 1);
+}
+
+int Graphics::Height() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return std::max(h, 1);
+}
+
+void Graphics::Resize(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (window)
+    {
+        SDL_SetWindowSize(window, width, height);
+        return;
+    }
+    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!fresh)
+        throw Error(std::string("Não foi possível criar a superfície: ") + SDL_GetError());
+    // A software renderer is bound to its surface: everything made with the old one goes.
+    textures.reset();
+    for (auto& t : targets)
+        if (t.texture)
+        {
+            SDL_DestroyTexture(t.texture);
+            t = {};
+        }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    surface = fresh;
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer)
+        throw Error(std::string("Não foi possível criar o desenho: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    textures = std::make_unique<TextureCache>(renderer);
+}
+
+void Graphics::ToggleFullscreen()
+{
+    if (!window)
+        return;
+    SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Graphics::IsFullscreen() const
+{
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Graphics::Present()
+{
+    SDL_RenderPresent(renderer);
+}
+
+void Graphics::EndFrame()
+{
+    ++frame;
+    textures->Trim(frame);
+}
+
+SurfacePtr Graphics::Capture() const
+{
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, nullptr);
+    int w = Width(), h = Height();
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (shot &&
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0)
+    {
+        Log::Warning(std::string("Não foi possível ler a imagem desenhada: ") + SDL_GetError());
+        shot.reset();
+    }
+    SDL_SetRenderTarget(renderer, target);
+    return shot;
+}
+
+Color Graphics::PixelAt(int x, int y) const
+{
+    Uint32 pixel = 0;
+    SDL_Rect r{x, y, 1, 1};
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    SDL_SetRenderTarget(renderer, target);
+    return {((pixel >> 16) & 0xff) / 255.0f, ((pixel >> 8) & 0xff) / 255.0f, (pixel & 0xff) / 255.0f,
+            ((pixel >> 24) & 0xff) / 255.0f};
+}
+
+bool Graphics::SaveScreenshot(const std::string& path) const
+{
+    SurfacePtr shot = Capture();
+    if (!shot)
+        return false;
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0)
+    {
+        Log::Warning("Não foi possível gravar " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+SDL_Texture* Graphics::TargetTexture(int slot, int width, int height)
+{
+    if (slot < 0 || slot >= static_cast<int>(std::size(targets)))
+        return nullptr;
+    Target& t = targets[slot];
+    if (t.texture && t.width == width && t.height == height)
+        return t.texture;
+    if (t.texture)
+        SDL_DestroyTexture(t.texture);
+    t.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    t.width = width;
+    t.height = height;
+    if (t.texture)
+    {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    }
+    return t.texture;
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Surface.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+class TextureCache;
+class FontLibrary;
+
+/// The drawing backend: an SDL renderer on a window, or on a memory surface when headless. Owns every
+/// texture and font (the caches die with it, so components never hold SDL objects). The newest live
+/// instance is Graphics::Current().
+class Graphics
+{
+public:
+    /// A resizable window with a vsynced accelerated renderer (software when `accelerated` is false or no
+    /// accelerated renderer can be made). Throws engine::Error when no window can be opened.
+    static std::unique_ptr<Graphics> CreateWindowed(int width, int height, const std::string& title,
+                                                    bool accelerated = true);
+    /// A software renderer drawing into a memory surface; needs no video driver.
+    static std::unique_ptr<Graphics> CreateHeadless(int width, int height);
+
+    /// The live instance, or nullptr when nothing draws.
+    static Graphics* Current();
+
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    ~Graphics();
+
+    SDL_Renderer* Renderer() const { return renderer; }
+    /// nullptr when headless.
+    SDL_Window* Window() const { return window; }
+    bool IsHeadless() const { return window == nullptr; }
+    /// Name of the SDL render driver ("opengl", "software"...).
+    std::string RendererName() const;
+    bool IsSoftware() const;
+
+    /// Output size in pixels.
+    int Width() const;
+    int Height() const;
+    /// Headless: a new surface and renderer of that size (the caches are emptied). Windowed: resizes the
+    /// window.
+    void Resize(int width, int height);
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+
+    /// Colour the frame is cleared with when no camera gives one.
+    void SetClearColor(Color color) { clearColor = color; }
+    Color ClearColor() const { return clearColor; }
+
+    /// Shows the frame drawn since the last Present (a no-op when headless).
+    void Present();
+    /// A copy of the frame drawn so far (before Present in windowed mode), ARGB8888.
+    SurfacePtr Capture() const;
+    /// The colour of one pixel of the frame drawn so far.
+    Color PixelAt(int x, int y) const;
+    /// Writes the frame drawn so far as PNG. Call it after drawing and before Present. False on failure
+    /// (logged).
+    bool SaveScreenshot(const std::string& path) const;
+
+    TextureCache& Textures() { return *textures; }
+    FontLibrary& Fonts() { return *fonts; }
+    /// Frames drawn (the caches age their entries by it).
+    std::uint64_t FrameNumber() const { return frame; }
+    /// Called by the draw pass after each frame: ages and trims the caches.
+    void EndFrame();
+
+    /// A render-target texture of the given size kept for reuse under `slot` (the blur's buffers).
+    SDL_Texture* TargetTexture(int slot, int width, int height);
+
+private:
+    Graphics() = default;
+    void Init();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr; // headless target
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<FontLibrary> fonts;
+    struct Target
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    Target targets[8];
+    Color clearColor{0, 0, 0, 1};
+    std::uint64_t frame = 0;
+    bool videoInit = false;
+    bool ttfInit = false;
+};
+
+/// 0..1 floats to 0..255.
+inline Uint8 ToByte(float v)
+{
+    return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
+}
+
+} // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+// The hooks hold the token; once an engine is gone its token expires, so a new engine that happens to
+// reuse the address is installed afresh.
+std::map<const Engine*, std::weak_ptr<int>>& Installed()
+{
+    static std::map<const Engine*, std::weak_ptr<int>> installed;
+    return installed;
+}
+
+std::vector<TrailRenderer*>& Trails()
+{
+    static std::vector<TrailRenderer*> trails;
+    return trails;
+}
+
+struct Collected
+{
+    std::vector<Renderer*> renderers;
+    std::vector<Canvas*> canvases;
+};
+
+void Collect(GameObject& object, Collected& out)
+{
+    if (!object.ActiveSelf() || object.IsDestroyMarked())
+        return;
+    for (const auto& c : object.Components())
+    {
+        if (!c->IsEnabled() || c->IsDestroyMarked())
+            continue;
+        if (auto* r = dynamic_cast<Renderer*>(c.get()))
+            out.renderers.push_back(r);
+        else if (auto* canvas = dynamic_cast<Canvas*>(c.get()))
+            out.canvases.push_back(canvas);
+    }
+    for (const auto& child : object.Children())
+        Collect(*child, out);
+}
+
+void DrawWorld(Graphics& graphics, const Camera& camera, std::vector<Renderer*>& renderers)
+{
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const Renderer* a, const Renderer* b)
+                     {
+                         if (a->sortingLayer != b->sortingLayer)
+                             return a->sortingLayer < b->sortingLayer;
+                         return a->sortingOrder < b->sortingOrder;
+                     });
+    float ppu = camera.PixelsPerUnit();
+    RenderContext context{
+        graphics, graphics.Renderer(), camera,
+        drawing::WorldToScreen(camera.GetTransform().Position(), ppu, graphics.Width(), graphics.Height()),
+        ppu};
+    for (Renderer* r : renderers)
+    {
+        if (!r->visible || !camera.IsVisible(r->Bounds()))
+            continue;
+        Engine::Guard("Render", r, [&] { r->Render(context); });
+    }
+}
+
+/// Halves the picture `levels` times and scales it back up: each linear-filtered step averages
+/// neighbours, which is a cheap blur on every renderer, the software one included.
+void BlurInto(Graphics& graphics, SDL_Texture* world, int width, int height, int levels)
+{
+    SDL_Renderer* renderer = graphics.Renderer();
+    std::vector<SDL_Texture*> chain{world};
+    for (int i = 1; i <= levels; ++i)
+    {
+        int w = std::max(width >> i, 1), h = std::max(height >> i, 1);
+        SDL_Texture* t = graphics.TargetTexture(i, w, h);
+        if (!t)
+            break;
+        SDL_SetRenderTarget(renderer, t);
+        SDL_RenderCopy(renderer, chain.back(), nullptr, nullptr);
+        chain.push_back(t);
+        if (w == 1 && h == 1)
+            break;
+    }
+    for (std::size_t i = chain.size() - 1; i > 1; --i)
+    {
+        SDL_SetRenderTarget(renderer, chain[i - 1]);
+        SDL_RenderCopy(renderer, chain[i], nullptr, nullptr);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, chain.size() > 1 ? chain[1] : world, nullptr, nullptr);
+}
+} // namespace
+
+void RenderSystem::Install(Engine& engine)
+{
+    auto& installed = Installed();
+    for (auto it = installed.begin(); it != installed.end();)
+        it = it->second.expired() ? installed.erase(it) : std::next(it);
+    if (auto it = installed.find(&engine); it != installed.end())
+        return;
+    auto token = std::make_shared<int>(0);
+    installed[&engine] = token;
+    Engine* e = &engine;
+    engine.AddHook(Phase::DRAW,
+                   [token, e]
+                   {
+                       if (Graphics* g = Graphics::Current())
+                           DrawFrame(*e, *g);
+                   });
+    engine.AddHook(Phase::END_OF_FRAME,
+                   [token]
+                   {
+                       std::vector<TrailRenderer*> trails = Trails();
+                       for (TrailRenderer* t : trails)
+                           if (std::find(Trails().begin(), Trails().end(), t) != Trails().end())
+                               Engine::Guard("Sample", t, [t] { t->Sample(); });
+                   });
+    UISystem::InstallHitProvider();
+}
+
+void RenderSystem::EnsureInstalled()
+{
+    if (Engine::HasCurrent())
+        Install(Engine::Current());
+}
+
+void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
+{
+    SDL_Renderer* renderer = graphics.Renderer();
+    Camera* camera = Camera::Main();
+    Collected collected;
+    for (Scene* scene : engine.LoadedScenes())
+        for (const auto& root : scene->Roots())
+            Collect(*root, collected);
+
+    SDL_Color clear = drawing::ToSDL(camera ? camera->backgroundColor : graphics.ClearColor());
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+
+    if (camera)
+    {
+        auto* blur = camera->GetGameObject().GetComponent<BlurEffect>();
+        int levels = blur && blur->IsBlurring() ? std::min(blur->iterations, BlurEffect::MaxIterations) : 0;
+        int w = graphics.Width(), h = graphics.Height();
+        SDL_Texture* world = levels > 0 ? graphics.TargetTexture(0, w, h) : nullptr;
+        if (world)
+        {
+            SDL_SetRenderTarget(renderer, world);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+            SDL_RenderClear(renderer);
+        }
+        DrawWorld(graphics, *camera, collected.renderers);
+        if (world)
+            BlurInto(graphics, world, w, h, levels);
+    }
+
+    std::stable_sort(collected.canvases.begin(), collected.canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (Canvas* canvas : collected.canvases)
+        UISystem::DrawCanvas(*canvas, graphics);
+    graphics.EndFrame();
+}
+
+void RenderSystem::WatchTrail(TrailRenderer* trail)
+{
+    if (std::find(Trails().begin(), Trails().end(), trail) == Trails().end())
+        Trails().push_back(trail);
+}
+
+void RenderSystem::ForgetTrail(TrailRenderer* trail)
+{
+    auto& t = Trails();
+    t.erase(std::remove(t.begin(), t.end(), trail), t.end());
+}
+
+} // namespace engine

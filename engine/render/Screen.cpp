@@ -1,0 +1,33 @@
+#include "engine/render/Screen.h"
+
+#include "engine/render/Graphics.h"
+
+namespace engine
+{
+namespace
+{
+int fallbackWidth = 1280;
+int fallbackHeight = 720;
+} // namespace
+
+int Screen::Width()
+{
+    if (Graphics* g = Graphics::Current())
+        return g->Width();
+    return fallbackWidth;
+}
+
+int Screen::Height()
+{
+    if (Graphics* g = Graphics::Current())
+        return g->Height();
+    return fallbackHeight;
+}
+
+void Screen::SetFallbackSize(int width, int height)
+{
+    fallbackWidth = width > 0 ? width : 1;
+    fallbackHeight = height > 0 ? height : 1;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace engine
+{
+
+/// A picture in the world. Its size is given in world units; the object's transform (position, rotation,
+/// scale, parents) moves it. Tinted by `color` (multiply, with alpha).
+class SpriteRenderer : public RendererBehaviour<SpriteRenderer>, public ColorTarget, public SpriteTarget
+{
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string spriteName, Vector2 worldSize = {})
+        : sprite(std::move(spriteName)), size(worldSize)
+    {
+    }
+
+    /// Asset name ("art/zunko/corpo.svg"); empty draws nothing.
+    std::string sprite;
+    /// Width and height in world units. A zero component follows the picture's aspect from the other;
+    /// both zero: the picture's own pixel size ÷ `pixelsPerUnit`.
+    Vector2 size;
+    /// The point of the picture at the object's position, as fractions: (0, 0) lower-left, (1, 1)
+    /// upper-right.
+    Vector2 pivot{0.5f, 0.5f};
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    /// Picture pixels per world unit when `size` is zero (720 px of the art make the 5.4 units of the view).
+    float pixelsPerUnit = 720.0f / 5.4f;
+
+    /// The drawn size before the transform's scale.
+    Vector2 WorldSize() const;
+    Rect Bounds() const override;
+    void Render(const RenderContext& context) override;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+    const std::string& GetSprite() const override { return sprite; }
+    void SetSprite(const std::string& assetName) override { sprite = assetName; }
+
+private:
+    Rect LocalRect() const;
+    Vector2 Natural() const;
+    // The picture's own size, looked up again only when the sprite changes.
+    mutable std::string naturalOf;
+    mutable Vector2 natural;
+};
+
+} // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace engine
+{
+namespace
+{
+constexpr float step = 1.25f;
+constexpr int maxSide = 4096;
+
+bool IsSvg(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string ext = name.substr(name.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+void WarnMissing(const std::string& asset)
+{
+    static std::set<std::string> warned;
+    if (warned.insert(asset).second)
+        Log::Warning("Imagem não encontrada: " + asset);
+}
+
+/// Reads width and height (or the viewBox) of the root <svg> element; nanosvg sizes the picture the same way.
+bool ParseSvgSize(const std::string& path, Vector2& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::string head(8192, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t start = head.find("<svg");
+    if (start == std::string::npos)
+        return false;
+    std::size_t end = head.find('>', start);
+    std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    auto number = [&](const char* attribute, float& value)
+    {
+        std::regex re(std::string("\\s") + attribute + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+        std::smatch m;
+        if (!std::regex_search(tag, m, re))
+            return false;
+        value = std::strtof(m[1].str().c_str(), nullptr);
+        return value > 0;
+    };
+    float w = 0, h = 0;
+    if (number("width", w) && number("height", h))
+    {
+        out = {w, h};
+        return true;
+    }
+    std::smatch m;
+    std::regex box(
+        "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*[\"']");
+    if (std::regex_search(tag, m, box))
+    {
+        out = {std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr)};
+        return out.x > 0 && out.y > 0;
+    }
+    return false;
+}
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), folder(Assets::Folder()) {}
+
+TextureCache::~TextureCache()
+{
+    Clear();
+}
+
+void TextureCache::Destroy(Entry& entry)
+{
+    if (entry.texture.texture)
+        SDL_DestroyTexture(entry.texture.texture);
+    entry.texture = {};
+}
+
+void TextureCache::Clear()
+{
+    for (auto& [name, asset] : assets)
+        for (auto& [bucket, entry] : asset.textures)
+            Destroy(entry);
+    assets.clear();
+    for (auto& [key, entry] : entries)
+        Destroy(entry);
+    entries.clear();
+}
+
+std::size_t TextureCache::Count() const
+{
+    std::size_t n = entries.size();
+    for (const auto& [name, asset] : assets)
+        n += asset.textures.size();
+    return n;
+}
+
+int TextureCache::Bucket(float scale)
+{
+    if (!(scale > 0))
+        return 0;
+    // A tiny epsilon keeps exact steps (1, 1.25...) on their own rung despite rounding.
+    return static_cast<int>(std::ceil(std::log(scale) / std::log(step) - 1e-4f));
+}
+
+Vector2 TextureCache::NaturalSize(const std::string& asset)
+{
+    static std::unordered_map<std::string, Vector2> sizes;
+    if (asset.empty())
+        return {};
+    std::string path = Assets::Path(asset);
+    if (auto it = sizes.find(path); it != sizes.end())
+        return it->second;
+    Vector2 size;
+    if (!IsSvg(asset) || !ParseSvgSize(path, size))
+    {
+        if (SDL_Surface* s = IMG_Load(path.c_str()))
+        {
+            size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+        }
+        else
+            WarnMissing(asset);
+    }
+    sizes[path] = size;
+    return size;
+}
+
+const TextureCache::Texture* TextureCache::Get(const std::string& asset, float widthPx, float heightPx)
+{
+    if (asset.empty())
+        return nullptr;
+    auto found = assets.find(asset);
+    if (found == assets.end())
+    {
+        Asset info;
+        info.path = Assets::Path(asset);
+        info.svg = IsSvg(asset);
+        info.natural = NaturalSize(asset);
+        found = assets.emplace(asset, std::move(info)).first;
+    }
+    Asset& info = found->second;
+    if (info.natural.x <= 0 || info.natural.y <= 0)
+        return nullptr;
+    int bucket = 0;
+    if (info.svg)
+    {
+        Vector2 natural = info.natural;
+        float scale = std::max(std::fabs(widthPx) / natural.x, std::fabs(heightPx) / natural.y);
+        bucket = Bucket(scale > 0 ? scale : 1.0f);
+        int top = Bucket(maxSide / std::max(natural.x, natural.y));
+        int bottom = Bucket(1.0f / std::min(natural.x, natural.y));
+        bucket = std::clamp(bucket, std::min(bottom, top), top);
+    }
+    auto it = info.textures.find(bucket);
+    if (it == info.textures.end())
+    {
+        it = info.textures.emplace(bucket, Entry{}).first;
+        Load(it->second, asset, info, bucket);
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture.texture ? &it->second.texture : nullptr;
+}
+
+void TextureCache::Load(Entry& entry, const std::string& asset, const Asset& info, int bucket)
+{
+    SDL_Surface* surface = nullptr;
+    if (info.svg)
+    {
+        float scale = std::pow(step, static_cast<float>(bucket));
+        int w = std::max(1, static_cast<int>(std::lround(info.natural.x * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(info.natural.y * scale)));
+        if (SDL_RWops* rw = SDL_RWFromFile(info.path.c_str(), "rb"))
+        {
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+            ++rasterisations;
+        }
+    }
+    else
+        surface = IMG_Load(info.path.c_str());
+    if (!surface)
+    {
+        WarnMissing(asset);
+        return;
+    }
+    Adopt(entry, SurfacePtr(surface), asset);
+}
+
+TextureCache::Entry& TextureCache::Adopt(Entry& entry, SurfacePtr surface, const std::string& what)
+{
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+    if (texture)
+    {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        entry.texture = {texture, surface->w, surface->h};
+    }
+    else
+        Log::Warning("Não foi possível criar a textura de " + what + ": " + SDL_GetError());
+    return entry;
+}
+
+const TextureCache::Texture* TextureCache::Generated(const std::string& key,
+                                                     const std::function<SurfacePtr()>& make,
+                                                     std::uint64_t keepFrames)
+{
+    std::string fullKey = "\x01" + key; // never an asset path
+    auto it = entries.find(fullKey);
+    Entry* entry = nullptr;
+    if (it != entries.end())
+        entry = &it->second;
+    else
+    {
+        entry = &entries[fullKey];
+        entry->keep = keepFrames;
+        if (SurfacePtr surface = make())
+            Adopt(*entry, std::move(surface), "texto");
+    }
+    entry->lastUsed = frame;
+    return entry->texture.texture ? &entry->texture : nullptr;
+}
+
+const TextureCache::Texture* TextureCache::Dot()
+{
+    return Generated(
+        "dot",
+        []
+        {
+            constexpr int n = 64;
+            SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!s)
+                return s;
+            auto* px = static_cast<Uint32*>(s->pixels);
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x)
+                {
+                    float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+                    float d = std::sqrt(dx * dx + dy * dy);
+                    // Solid core, soft rim.
+                    float a = std::clamp((1.0f - d) / 0.25f, 0.0f, 1.0f);
+                    px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(a * 255) << 24) | 0xffffffu;
+                }
+            return s;
+        },
+        1u << 30);
+}
+
+void TextureCache::Trim(std::uint64_t now)
+{
+    frame = now;
+    if (now % 120 != 0)
+        return;
+    if (std::string current = Assets::Folder(); current != folder)
+    {
+        Clear(); // the same names now mean other files
+        folder = current;
+        return;
+    }
+    auto old = [now](const Entry& e) { return e.lastUsed + e.keep < now; };
+    for (auto& [name, asset] : assets)
+        for (auto it = asset.textures.begin(); it != asset.textures.end();)
+        {
+            if (old(it->second))
+            {
+                Destroy(it->second);
+                it = asset.textures.erase(it);
+            }
+            else
+                ++it;
+        }
+    for (auto it = entries.begin(); it != entries.end();)
+    {
+        if (old(it->second))
+        {
+            Destroy(it->second);
+            it = entries.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Surface.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace engine
+{
+
+/// Pictures by asset name ("art/zunko/corpo.svg"), as textures of one renderer. An SVG is rasterised at
+/// the size it is drawn, rounded up to a step of a geometric ladder (×1.25) so that a picture that grows
+/// or shrinks a little reuses its texture; other formats (PNG) load once. A missing file logs one warning
+/// and draws nothing.
+class TextureCache
+{
+public:
+    struct Texture
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    /// The texture for drawing `asset` at about `widthPx` × `heightPx` pixels; nullptr when the asset is
+    /// missing or unreadable.
+    const Texture* Get(const std::string& asset, float widthPx, float heightPx);
+
+    /// A texture made by the caller (rendered text, generated shapes), kept under `key` while it is used
+    /// at least once every `keepFrames` frames. `make` runs only when the key is not cached; a null
+    /// surface gives nullptr.
+    const Texture* Generated(const std::string& key, const std::function<SurfacePtr()>& make,
+                             std::uint64_t keepFrames = 120);
+    /// A soft white disc (particles without a picture).
+    const Texture* Dot();
+
+    /// The picture's own size in pixels (an SVG's width and height), without a renderer; (0, 0) when
+    /// missing.
+    static Vector2 NaturalSize(const std::string& asset);
+    /// Step of the ladder for a scale factor: the smallest n with 1.25^n ≥ scale.
+    static int Bucket(float scale);
+
+    /// Drops textures unused for a while (called once per frame).
+    void Trim(std::uint64_t frame);
+    void Clear();
+    std::size_t Count() const;
+    /// SVG rasterisations done so far (tests and benchmarks watch it).
+    std::size_t Rasterisations() const { return rasterisations; }
+
+private:
+    struct Entry
+    {
+        Texture texture;
+        std::uint64_t lastUsed = 0;
+        std::uint64_t keep = 600;
+    };
+    /// One picture file: where it is, its own size and its rasterisations by ladder step (PNG: step 0).
+    struct Asset
+    {
+        std::string path;
+        Vector2 natural;
+        bool svg = false;
+        std::map<int, Entry> textures;
+    };
+    Entry& Adopt(Entry& entry, SurfacePtr surface, const std::string& what);
+    void Load(Entry& entry, const std::string& asset, const Asset& info, int bucket);
+    static void Destroy(Entry& entry);
+
+    SDL_Renderer* renderer;
+    std::string folder;
+    std::unordered_map<std::string, Asset> assets;
+    std::unordered_map<std::string, Entry> entries; // generated
+    std::uint64_t frame = 0;
+    std::size_t rasterisations = 0;
+};
+
+} // namespace engine
