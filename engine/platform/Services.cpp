@@ -42,6 +42,8 @@ void Services::Install(Engine& engine)
             store->Commit();
             if (paused)
                 LeaveGame();
+            else
+                handedOver = false;
         });
     engine.AddQuitListener(
         [this]
@@ -53,8 +55,11 @@ void Services::Install(Engine& engine)
 
 void Services::LeaveGame()
 {
-    if (!launchCompanion)
+    // Quitting reaches here twice (on quit, and after the last objects saved as they were destroyed): one
+    // companion is enough, it re-reads the reminders itself.
+    if (!launchCompanion || handedOver)
         return;
+    handedOver = true;
     try
     {
         notifications->LaunchCompanion();

@@ -39,6 +39,8 @@ private:
     std::unique_ptr<Clock> clock;
     std::unique_ptr<NotificationService> notifications;
     bool launchCompanion = true;
+    /// The companion was handed the reminders since the game last came back.
+    bool handedOver = false;
 };
 
 } // namespace engine

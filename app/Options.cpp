@@ -1,0 +1,73 @@
+#include "app/Options.h"
+
+#include "engine/core/Error.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace zunkopet
+{
+namespace
+{
+std::uint64_t WholeNumber(const std::string& option, const std::string& text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19)
+        throw engine::Error(option + " precisa de um número inteiro não negativo, não \"" + text + "\"");
+    return std::strtoull(text.c_str(), nullptr, 10);
+}
+} // namespace
+
+Options Options::Parse(const std::vector<std::string>& args)
+{
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string&
+        {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw engine::Error(a + " precisa de um valor");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--seed")
+            o.seed = WholeNumber(a, value());
+        else if (a == "--frames")
+            o.frames = WholeNumber(a, value());
+        else if (a == "--scene")
+            o.scene = value();
+        else if (a == "--script")
+            o.script = value();
+        else if (a == "--screenshot")
+            o.screenshot = value();
+        else
+            throw engine::Error("opção desconhecida: \"" + a + "\"");
+    }
+    return o;
+}
+
+const char* Options::Usage()
+{
+    return "Uso: zunkopet [opções]\n"
+           "\n"
+           "Zunko, o cãozinho virtual.\n"
+           "\n"
+           "  --headless          sem janela: desenho em memória e sem som (para testes)\n"
+           "  --data-dir PASTA    guarda o jogo salvo (zunkopet.sqlite3) nesta pasta\n"
+           "                      (padrão: $XDG_DATA_HOME/zunkopet ou ~/.local/share/zunkopet)\n"
+           "  --seed N            semente do gerador de números aleatórios\n"
+           "  --frames N          roda N passos de 1/60 s e sai, salvando, como ao fechar a janela\n"
+           "  --scene NOME        começa por esta cena\n"
+           "  --script ARQUIVO    toca uma sessão roteirizada (docs/scripted-input.md)\n"
+           "  --screenshot ARQ    salva um PNG do último quadro desenhado\n"
+           "  --help              mostra esta ajuda\n"
+           "\n"
+           "Na janela: F11 alterna a tela cheia; Esc é a tecla voltar.\n";
+}
+
+} // namespace zunkopet

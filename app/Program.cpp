@@ -1,0 +1,277 @@
+#include "app/Program.h"
+
+#include "engine/Engine.h"
+#include "engine/Modules.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/scenes/Cenas.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace zunkopet
+{
+namespace
+{
+constexpr int DefaultWidth = 1280;
+constexpr int DefaultHeight = 720;
+/// A headless run without --frames or a script stops after one second of play.
+constexpr std::uint64_t DefaultHeadlessFrames = 60;
+} // namespace
+
+Program::Program(Options options_, engine::InputScript script_)
+    : options(std::move(options_)), script(std::move(script_))
+{
+    if (options.headless)
+    {
+        // Before SDL and OpenAL start: no window, no sound card needed.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+    }
+    engine::Random::Seed(options.seed ? *options.seed
+                                      : static_cast<std::uint64_t>(
+                                            std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::string dataDir =
+        options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir;
+    services = std::make_unique<engine::Services>(dataDir, nullptr);
+    engine = std::make_unique<engine::Engine>();
+    services->Install(*engine);
+    graphics = options.headless ? engine::Graphics::CreateHeadless(DefaultWidth, DefaultHeight)
+                                : engine::Graphics::CreateWindowed(DefaultWidth, DefaultHeight, "Zunko");
+    engine::InstallModules(*engine);
+    zunko::RegistrarCenas(engine->Catalogue());
+    engine::AudioDevice::Open();
+    engine::Log::Info("Zunko: desenho " + graphics->RendererName() + ", som " +
+                      (engine::AudioDevice::IsOpen() ? engine::AudioDevice::DeviceName() : "desligado") +
+                      ", jogo salvo em " + services->Store().Path());
+}
+
+Program::~Program()
+{
+    Finish();
+    engine.reset();
+    graphics.reset();
+    services.reset();
+}
+
+int Program::Run()
+{
+    // The start screen when the game has one, else the pet's screen.
+    std::string first = options.scene;
+    if (first.empty())
+        first = engine->Catalogue().Find("Inicio") ? "Inicio" : "Zunko";
+    if (!engine->Catalogue().Find(first))
+    {
+        engine::Log::Error("Cena desconhecida: " + first);
+        return 2;
+    }
+    engine->LoadNow(first, engine::LoadSceneMode::SINGLE);
+    if (options.headless)
+        RunHeadless();
+    else
+        RunWindowed();
+    Finish();
+    return 0;
+}
+
+void Program::RunHeadless()
+{
+    std::uint64_t lastFrame = options.frames             ? *options.frames
+                              : script.Actions().empty() ? DefaultHeadlessFrames
+                                                         : script.LastFrame();
+    // The script's clock runs in loop ticks: while paused the game does not step, but time passes.
+    for (std::uint64_t tick = 0; running && tick < lastFrame; ++tick)
+    {
+        ApplyScript(tick);
+        if (!running)
+            break;
+        if (!paused)
+        {
+            engine->Step();
+            ++steps;
+        }
+        if (engine->QuitRequested())
+            running = false;
+    }
+    ApplyScript(lastFrame);
+}
+
+void Program::RunWindowed()
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double accumulator = 0;
+    std::uint64_t tick = 0;
+    while (running)
+    {
+        SDL_Event event;
+        if (paused)
+        {
+            // Minimised: the game is in the background and does not step.
+            if (SDL_WaitEventTimeout(&event, 200))
+                HandleEvent(event);
+            last = Clock::now();
+        }
+        while (SDL_PollEvent(&event))
+            HandleEvent(event);
+        auto now = Clock::now();
+        accumulator += std::chrono::duration<double>(now - last).count();
+        last = now;
+        // Never try to catch up more than a few steps after a stall: the game slows instead of freezing.
+        if (accumulator > 5 * engine::Time::FixedStep)
+            accumulator = 5 * engine::Time::FixedStep;
+        while (running && accumulator >= engine::Time::FixedStep)
+        {
+            accumulator -= engine::Time::FixedStep;
+            ApplyScript(tick++);
+            if (!paused && running)
+            {
+                engine->Step();
+                ++steps;
+            }
+            if (engine->QuitRequested() || (options.frames && steps >= *options.frames))
+                running = false;
+        }
+        if (!paused && running)
+        {
+            engine->Draw();
+            graphics->Present();
+        }
+    }
+}
+
+void Program::HandleEvent(const SDL_Event& event)
+{
+    engine::InputEvent e;
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        running = false;
+        return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false);
+            break;
+        default:
+            break;
+        }
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touch arrives as finger events; SDL's copies of them as mouse events would press twice.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            return;
+        e.type = event.type == SDL_MOUSEBUTTONDOWN ? engine::InputEvent::Type::POINTER_DOWN
+                                                   : engine::InputEvent::Type::POINTER_UP;
+        e.position = ToOutputPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
+            return;
+        e.type = engine::InputEvent::Type::POINTER_MOVE;
+        e.position = ToOutputPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        if (event.tfinger.fingerId != 0 && SDL_GetNumTouchFingers(event.tfinger.touchId) > 1)
+            return; // one pointer: the first finger
+        e.type = event.type == SDL_FINGERDOWN ? engine::InputEvent::Type::POINTER_DOWN
+                 : event.type == SDL_FINGERUP ? engine::InputEvent::Type::POINTER_UP
+                                              : engine::InputEvent::Type::POINTER_MOVE;
+        e.position = {event.tfinger.x * static_cast<float>(graphics->Width()),
+                      event.tfinger.y * static_cast<float>(graphics->Height())};
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.repeat)
+            return;
+        e.type =
+            event.type == SDL_KEYDOWN ? engine::InputEvent::Type::KEY_DOWN : engine::InputEvent::Type::KEY_UP;
+        e.key = SDL_GetKeyName(event.key.keysym.sym);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11)
+            graphics->ToggleFullscreen();
+        break;
+    default:
+        return;
+    }
+    engine->PushInput(e);
+}
+
+engine::Vector2 Program::ToOutputPixels(float windowX, float windowY) const
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(graphics->Window(), &w, &h);
+    if (w <= 0 || h <= 0)
+        return {windowX, windowY};
+    return {windowX * static_cast<float>(graphics->Width()) / static_cast<float>(w),
+            windowY * static_cast<float>(graphics->Height()) / static_cast<float>(h)};
+}
+
+void Program::ApplyScript(std::uint64_t frame)
+{
+    for (const auto& action : script.TakeDue(frame))
+    {
+        switch (action.kind)
+        {
+        case engine::InputScript::Action::Kind::INPUT:
+            engine->PushInput(action.event);
+            break;
+        case engine::InputScript::Action::Kind::PAUSE:
+            SetPaused(true);
+            break;
+        case engine::InputScript::Action::Kind::RESUME:
+            SetPaused(false);
+            break;
+        case engine::InputScript::Action::Kind::SCREENSHOT:
+            TakeScreenshot(action.path);
+            break;
+        case engine::InputScript::Action::Kind::QUIT:
+            running = false;
+            break;
+        }
+    }
+}
+
+void Program::SetPaused(bool value)
+{
+    if (paused == value)
+        return;
+    paused = value;
+    engine->SendPause(value);
+}
+
+void Program::TakeScreenshot(const std::string& path)
+{
+    engine->Draw();
+    if (graphics->SaveScreenshot(path))
+        engine::Log::Info("Captura de tela salva em " + path);
+}
+
+void Program::Finish()
+{
+    if (finished || !engine)
+        return;
+    finished = true;
+    if (!options.screenshot.empty())
+        TakeScreenshot(options.screenshot);
+    // As on a window close: the game hears it is quitting, saves, and the store commits.
+    engine->SendQuit();
+    engine->Shutdown();
+    services->Store().Commit();
+}
+
+} // namespace zunkopet

@@ -1,0 +1,126 @@
+#include "game/core/AmbienteItens.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/Banheirinho.h"
+#include "game/core/Casinha.h"
+#include "game/core/CasinhaDormindo.h"
+#include "game/core/DataBase.h"
+#include "game/core/Ducha.h"
+#include "game/core/Esponja.h"
+#include "game/core/Zunko.h"
+#include "game/core/ZunkoStatus.h"
+#include "game/screens/AmbienteManager.h"
+#include "game/screens/Hub.h"
+
+namespace zunko
+{
+
+void AmbienteItens::Awake()
+{
+    Hub::SetAmbienteItens(this);
+    QuintalItemsEnable(!DataBase::GetZunkoDormindo());
+}
+
+void AmbienteItens::Start()
+{
+    CorCasinhaZunko();
+    SegueAmbiente();
+}
+
+void AmbienteItens::Update()
+{
+    SegueAmbiente();
+}
+
+void AmbienteItens::SegueAmbiente()
+{
+    auto manager = Hub::AmbienteManager();
+    const Ambiente atual = manager ? manager->GetCurrentAmbiente() : DataBase::GetAmbiente();
+    if (ambienteMostrado == atual)
+        return;
+    ambienteMostrado = atual;
+    if (engine::GameObject* quintal = itensQuintal.Get())
+        quintal->SetActive(atual == Ambiente::QUINTAL);
+    if (engine::GameObject* petShop = itensPetShop.Get())
+        petShop->SetActive(atual == Ambiente::PETSHOP);
+}
+
+void AmbienteItens::OnCloned(const engine::CloneMap& map)
+{
+    banheirinho = map.Map(banheirinho);
+    casinhaDoZunko = map.Map(casinhaDoZunko);
+    chuveiro = map.Map(chuveiro);
+    sabao = map.Map(sabao);
+    itensQuintal = map.Map(itensQuintal);
+    itensPetShop = map.Map(itensPetShop);
+}
+
+void AmbienteItens::QuintalItemsEnable(bool value)
+{
+    if (auto* box = banheirinho.Get())
+    {
+        engine::GameObject& objeto = box->GetGameObject();
+        (objeto.Parent() ? *objeto.Parent() : objeto).SetActive(value);
+    }
+    if (auto* casinha = casinhaDoZunko.Get())
+        casinha->GetGameObject().SetActive(value);
+}
+
+int AmbienteItens::GetCocoNaCaixinha() const
+{
+    return ZunkoStatus::GetCoco();
+}
+
+int AmbienteItens::GetCountMaxCoco() const
+{
+    auto* box = banheirinho.Get();
+    return box ? box->CountMaxCoco() : 0;
+}
+
+void AmbienteItens::FazerCoco(int quantidade)
+{
+    if (auto* box = banheirinho.Get())
+        box->ExibeCoco(quantidade);
+}
+
+void AmbienteItens::LimparCoco()
+{
+    if (auto status = Hub::ZunkoStatus())
+        status->LimpaCocoBonus();
+}
+
+void AmbienteItens::ResetCoco()
+{
+    FazerCoco(0);
+}
+
+void AmbienteItens::CorCasinhaZunko()
+{
+    if (auto* casinha = casinhaDoZunko.Get())
+    {
+        casinha->SetCorCasinha();
+        casinha->SetCorTextoZunko();
+    }
+}
+
+void AmbienteItens::CliqueCasinha()
+{
+    if (auto zunko = Hub::Zunko())
+        zunko->SetDormindo(true, false);
+    if (auto casinha = Hub::CasinhaDormindo())
+        casinha->SetStyleCasinha();
+}
+
+void AmbienteItens::EsponjaMouseDown()
+{
+    if (auto zunko = Hub::Zunko())
+        zunko->Ensaboar();
+}
+
+void AmbienteItens::ChuveiroMouseDown()
+{
+    if (auto zunko = Hub::Zunko())
+        zunko->Enxaguar();
+}
+
+} // namespace zunko

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace zunko
+{
+
+class ComponentePainel;
+class IconeBalao;
+
+/// The warning balloon of one need: pulses once a second with its gauge until the need is back at 20 or the
+/// pet falls asleep. At most one balloon shows at a time.
+class BalaoNotificacao : public engine::Behaviour<BalaoNotificacao>
+{
+public:
+    /// The variants; one is chosen at random each time.
+    std::vector<engine::Handle<IconeBalao>> baloes;
+    /// The gauge of the same need.
+    engine::Handle<ComponentePainel> compPainel;
+    /// Seconds between pulses.
+    float maxTime = 1;
+    /// Played on this object's audio source when the balloon appears.
+    std::shared_ptr<const engine::AudioClip> somBalao;
+
+    void Awake() override;
+    void Update() override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+    void AtivaBalao();
+    void StartAnimacoes();
+    void LoopAnimacoes();
+    void PauseBalao();
+    void FinalizaAnimacaoBalao();
+    /// Some balloon is showing.
+    static bool IsAnimado() { return isAnimando; }
+    bool IsActiveLoop() const { return activeLoop; }
+    /// The variant showing, or nullptr.
+    IconeBalao* BalaoAtual() const;
+
+private:
+    void MostrarVariante(bool value);
+
+    static bool isAnimando;
+    engine::Handle<IconeBalao> mBalao;
+    float countTime = 0;
+    bool activeLoop = false;
+};
+
+} // namespace zunko

@@ -1,0 +1,302 @@
+#include "game/core/DataBase.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/core/TimeManager.h"
+
+#include <charconv>
+#include <climits>
+
+namespace zunko
+{
+
+const std::string DataBase::versao = "zunkopet_01_";
+const std::string DataBase::key_ambiente = versao + "ambiente";
+const std::string DataBase::key_audio_state = versao + "audioState";
+const std::string DataBase::key_coleira = versao + "coleira";
+const std::string DataBase::key_casinha = versao + "casinha";
+const std::string DataBase::key_count = versao + "statusCount";
+const std::string DataBase::key_dormindo = versao + "dormindo";
+const std::string DataBase::key_item_estoque = versao + "itemEstoque";
+const std::string DataBase::key_minigame_completed = versao + "minigameCompleted";
+const std::string DataBase::key_minigame_record = versao + "minigameRecord";
+const std::string DataBase::key_moedas = versao + "moedas";
+const std::string DataBase::key_status = versao + "status";
+const std::string DataBase::key_timestamp = versao + "timestamp";
+const std::string DataBase::key_tutorial_minigame = versao + "tutorialMinigame";
+const std::string DataBase::key_tutorial_zunko = versao + "tutorial";
+
+namespace
+{
+engine::PreferenceStore& Store()
+{
+    engine::PreferenceStore* store = engine::PreferenceStore::Current();
+    if (!store)
+        throw engine::Error("Nenhum armazenamento de preferências está aberto");
+    return *store;
+}
+
+bool NaoZero(const std::string& key)
+{
+    return Store().GetInt(key, 0) != 0;
+}
+bool SomenteUm(const std::string& key)
+{
+    return Store().GetInt(key, 0) == 1;
+}
+void SetBool(const std::string& key, bool value)
+{
+    Store().SetInt(key, value ? 1 : 0);
+}
+} // namespace
+
+Ambiente DataBase::GetAmbiente()
+{
+    if (!IsTutorialCompleted() || !Store().HasKey(key_ambiente))
+        return Ambiente::QUINTAL;
+    const int valor = Store().GetInt(key_ambiente, 0);
+    if (valor < 0 || valor >= static_cast<int>(nomesAmbiente.size()))
+    {
+        engine::Log::Warning("Ambiente salvo inválido: " + std::to_string(valor));
+        return Ambiente::QUINTAL;
+    }
+    return static_cast<Ambiente>(valor);
+}
+void DataBase::SetAmbiente(Ambiente indice)
+{
+    Store().SetInt(key_ambiente, static_cast<int>(indice));
+}
+
+bool DataBase::GetAudioState()
+{
+    return NaoZero(key_audio_state);
+}
+void DataBase::SetAudioState(bool isMuted)
+{
+    SetBool(key_audio_state, isMuted);
+}
+
+bool DataBase::GetColeiraZunko(const std::string& nomeItem)
+{
+    return NaoZero(key_coleira + nomeItem);
+}
+void DataBase::SetColeiraZunko(const std::string& nomeItem, bool emUso)
+{
+    SetBool(key_coleira + nomeItem, emUso);
+}
+bool DataBase::GetCasinhaZunko(const std::string& nomeItem)
+{
+    return NaoZero(key_casinha + nomeItem);
+}
+void DataBase::SetCasinhaZunko(const std::string& nomeItem, bool emUso)
+{
+    SetBool(key_casinha + nomeItem, emUso);
+}
+
+int DataBase::GetCountEnergia()
+{
+    return Store().GetInt(key_count + "energia", 0);
+}
+int DataBase::GetCountAlimentacao()
+{
+    return Store().GetInt(key_count + "alimentacao", 0);
+}
+int DataBase::GetCountSaude()
+{
+    return Store().GetInt(key_count + "saude", 0);
+}
+int DataBase::GetCountFelicidade()
+{
+    return Store().GetInt(key_count + "felicidade", 0);
+}
+int DataBase::GetCountSujo()
+{
+    return Store().GetInt(key_count + "sujo", 0);
+}
+int DataBase::GetCountCoco()
+{
+    return Store().GetInt(key_count + "coco", 0);
+}
+void DataBase::SetCountEnergia(int value)
+{
+    Store().SetInt(key_count + "energia", value);
+}
+void DataBase::SetCountAlimentacao(int value)
+{
+    Store().SetInt(key_count + "alimentacao", value);
+}
+void DataBase::SetCountSaude(int value)
+{
+    Store().SetInt(key_count + "saude", value);
+}
+void DataBase::SetCountFelicidade(int value)
+{
+    Store().SetInt(key_count + "felicidade", value);
+}
+void DataBase::SetCountSujo(int value)
+{
+    Store().SetInt(key_count + "sujo", value);
+}
+void DataBase::SetCountCoco(int value)
+{
+    Store().SetInt(key_count + "coco", value);
+}
+
+bool DataBase::GetZunkoDormindo()
+{
+    return SomenteUm(key_dormindo);
+}
+void DataBase::SetZunkoDormindo(bool value)
+{
+    SetBool(key_dormindo, value);
+}
+
+int DataBase::GetEstoqueItem(const std::string& nomeItem)
+{
+    return Store().GetInt(key_item_estoque + nomeItem, 0);
+}
+void DataBase::SetEstoqueItem(const std::string& nomeItem, int estoque)
+{
+    Store().SetInt(key_item_estoque + nomeItem, estoque);
+}
+
+std::optional<Minigame> DataBase::GetMinigameCompleted()
+{
+    if (!Store().HasKey(key_minigame_completed))
+        return std::nullopt;
+    const int valor = Store().GetInt(key_minigame_completed, -1);
+    if (valor < 0)
+        return std::nullopt;
+    return static_cast<Minigame>(valor);
+}
+void DataBase::SetMinigameCompleted(Minigame minigame)
+{
+    Store().SetInt(key_minigame_completed, static_cast<int>(minigame));
+}
+void DataBase::ResetMinigameCompleted()
+{
+    Store().SetInt(key_minigame_completed, -1);
+}
+
+int DataBase::GetDistanciaPercorridaCorrida()
+{
+    return Store().GetInt(key_minigame_record + "corrida", 0);
+}
+void DataBase::SetDistanciaPercorridaCorrida(int distancia)
+{
+    Store().SetInt(key_minigame_record + "corrida", distancia);
+}
+int DataBase::GetObstaculosDesviadosFlap()
+{
+    return Store().GetInt(key_minigame_record + "flap", 0);
+}
+void DataBase::SetObstaculosDesviadosFlap(int obstaculos)
+{
+    Store().SetInt(key_minigame_record + "flap", obstaculos);
+}
+
+int DataBase::GetMoedas()
+{
+    if (!Store().HasKey(key_moedas))
+        throw engine::Error("As moedas não foram inicializadas");
+    return Store().GetInt(key_moedas, 0);
+}
+void DataBase::SetMoedasAppFirstRun(int value)
+{
+    Store().SetInt(key_moedas, value);
+}
+void DataBase::GanhaMoedas(int value)
+{
+    // The stored integer is 32 bits: a sum past its range stops at the limit instead of wrapping.
+    const long long soma = static_cast<long long>(GetMoedas()) + value;
+    Store().SetInt(key_moedas,
+                   static_cast<int>(soma > INT_MAX ? INT_MAX : (soma < INT_MIN ? INT_MIN : soma)));
+}
+void DataBase::GastaMoedas(int value)
+{
+    const long long resto = static_cast<long long>(GetMoedas()) - value;
+    if (resto >= 0 && resto <= INT_MAX)
+        Store().SetInt(key_moedas, static_cast<int>(resto));
+}
+
+float DataBase::GetStatusEnergia()
+{
+    return Store().GetFloat(key_status + "energia", 100.0f);
+}
+float DataBase::GetStatusSaude()
+{
+    return Store().GetFloat(key_status + "saude", 100.0f);
+}
+float DataBase::GetStatusFelicidade()
+{
+    return Store().GetFloat(key_status + "felicidade", 100.0f);
+}
+float DataBase::GetStatusAlimentacao()
+{
+    return Store().GetFloat(key_status + "alimentacao", 100.0f);
+}
+void DataBase::SetStatusEnergia(float value)
+{
+    Store().SetFloat(key_status + "energia", value);
+}
+void DataBase::SetStatusSaude(float value)
+{
+    Store().SetFloat(key_status + "saude", value);
+}
+void DataBase::SetStatusFelicidade(float value)
+{
+    Store().SetFloat(key_status + "felicidade", value);
+}
+void DataBase::SetStatusAlimentacao(float value)
+{
+    Store().SetFloat(key_status + "alimentacao", value);
+}
+int DataBase::GetStatusCoco()
+{
+    return Store().GetInt(key_status + "coco", 0);
+}
+void DataBase::SetStatusCoco(int value)
+{
+    Store().SetInt(key_status + "coco", value);
+}
+
+std::int64_t DataBase::GetTimestamp()
+{
+    const std::string texto = Store().GetString(key_timestamp, "0");
+    std::int64_t valor = 0;
+    const char* fim = texto.data() + texto.size();
+    auto [ptr, ec] = std::from_chars(texto.data(), fim, valor);
+    if (ec != std::errc() || ptr != fim)
+    {
+        engine::Log::Warning("Data do ponto de controle ilegível: \"" + texto + "\"");
+        return 0;
+    }
+    return valor;
+}
+void DataBase::SetTimestamp()
+{
+    Store().SetString(key_timestamp,
+                      std::to_string(TimeManager::ParaBinario(engine::Clock::Current().Now())));
+}
+
+bool DataBase::GetStatusTutorialMiniGame(Minigame minigame)
+{
+    return NaoZero(key_tutorial_minigame + std::string(Nome(minigame)));
+}
+void DataBase::SetStatusTutorialMiniGame(Minigame minigame, bool status)
+{
+    SetBool(key_tutorial_minigame + std::string(Nome(minigame)), status);
+}
+
+bool DataBase::IsTutorialCompleted()
+{
+    return SomenteUm(key_tutorial_zunko);
+}
+void DataBase::SetTutorialCompleted()
+{
+    Store().SetInt(key_tutorial_zunko, 1);
+}
+
+} // namespace zunko

@@ -1,0 +1,92 @@
+#include "game/core/Esponja.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/AmbienteItens.h"
+#include "game/core/Zunko.h"
+#include "game/guidance/TutorialManager.h"
+#include "game/screens/AmbienteManager.h"
+#include "game/screens/Hub.h"
+
+namespace zunko
+{
+
+void Esponja::Update()
+{
+    if (!isDown || !isTriggering || completed)
+        return;
+    contBucha += engine::Time::DeltaTime();
+    if (contBucha > timePassarBucha)
+    {
+        if (auto itens = Hub::AmbienteItens())
+            itens->EsponjaMouseDown();
+        if (auto* fonte = GetGameObject().GetComponent<engine::AudioSource>())
+            fonte->Play();
+        completed = true;
+    }
+}
+
+void Esponja::OnPointerDown(const engine::PointerEventData& data)
+{
+    if (!isDown)
+    {
+        SeletoresAmbienteEnable(false);
+        isDown = true;
+    }
+    posicaoInicial = GetTransform().Position();
+    deslocamento = posicaoInicial - data.worldPosition;
+}
+
+void Esponja::OnDrag(const engine::PointerEventData& data)
+{
+    if (isDown)
+        GetTransform().SetPosition(data.worldPosition + deslocamento);
+}
+
+void Esponja::OnPointerUp(const engine::PointerEventData& /*data*/)
+{
+    if (!isDown)
+        return;
+    if (auto tutorial = Hub::TutorialManager(); tutorial && completed)
+        tutorial->Next();
+    completed = false;
+    GetTransform().SetPosition(posicaoInicial);
+    SeletoresAmbienteEnable(true);
+    isDown = false;
+    contBucha = 0;
+}
+
+bool Esponja::IsPet(const engine::Collider2D& other)
+{
+    return other.GetGameObject().GetComponent<Zunko>() != nullptr;
+}
+
+void Esponja::OnTriggerEnter2D(engine::Collider2D& other)
+{
+    if (IsPet(other))
+        isTriggering = true;
+}
+
+void Esponja::OnTriggerExit2D(engine::Collider2D& other)
+{
+    if (IsPet(other))
+        isTriggering = false;
+}
+
+void Esponja::SetDown(bool value)
+{
+    if (value == isDown)
+        return;
+    SeletoresAmbienteEnable(!value);
+    isDown = value;
+}
+
+void Esponja::SeletoresAmbienteEnable(bool value)
+{
+    if (auto manager = Hub::AmbienteManager())
+        manager->SeletoresAmbienteEnable(value);
+}
+
+} // namespace zunko

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace zunko
+{
+
+/// The pet shop's sponge: dragged over the pet, it soaps the pet once it has rubbed long enough in one press.
+class Esponja : public engine::Behaviour<Esponja>
+{
+public:
+    /// Seconds of rubbing needed.
+    float timePassarBucha = 0.5f;
+
+    void Update() override;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const engine::PointerEventData& data) override;
+    void OnDrag(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+
+    void SetDown(bool value);
+    /// Enables or disables the environment selector's buttons, when there is an environment manager.
+    void SeletoresAmbienteEnable(bool value);
+
+    bool IsDown() const { return isDown; }
+    bool IsTriggering() const { return isTriggering; }
+    bool IsCompleted() const { return completed; }
+    float ContBucha() const { return contBucha; }
+
+private:
+    static bool IsPet(const engine::Collider2D& other);
+
+    // The drag: where the press began and the sponge's offset from the pointer.
+    engine::Vector2 posicaoInicial;
+    engine::Vector2 deslocamento;
+    float contBucha = 0;
+    bool isTriggering = false;
+    bool completed = false;
+    bool isDown = false;
+};
+
+} // namespace zunko

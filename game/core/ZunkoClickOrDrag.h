@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "game/core/ClickOrDrag.h"
+
+#include <memory>
+
+namespace zunko
+{
+
+class Zunko;
+
+/// Touching the pet: a tap makes it jump, head-butt or bark; a stroke pets it for a happiness and coin bonus.
+class ZunkoClickOrDrag : public ClickOrDrag
+{
+public:
+    /// Shortest duration of a stroke's petting pose, in seconds.
+    float duracaoDoCarinho = 2;
+
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<ZunkoClickOrDrag>(*this);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ClickAction() override;
+    void DragAction() override;
+    void DragMouseUpAction() override;
+    void FinalizaDrag();
+
+    /// A stroke is in progress (its pose included).
+    static bool IsDrag() { return isDrag; }
+    /// A tap reaction or a stroke is in progress.
+    static bool IsLocked() { return isClick || isDrag; }
+    /// Seconds since the current stroke began.
+    float Seconds() const { return seconds; }
+
+private:
+    engine::Routine FinalizaClick(float delay);
+    engine::Routine MouseUpActionDelay(float delay);
+
+    static bool isClick;
+    static bool isDrag;
+    Zunko* zunko = nullptr;
+    float seconds = 0;
+};
+
+} // namespace zunko

@@ -1,0 +1,131 @@
+#include "game/guidance/PainelMensagem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Error.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/screens/Hub.h"
+
+namespace zunko
+{
+
+const std::map<PainelMensagem::Trigger, std::string> PainelMensagem::triggers{
+    {Trigger::SUPERIOR_SOBE, "gatilho_cima_sobe"},
+    {Trigger::SUPERIOR_DESCE, "gatilho_cima_desce"},
+    {Trigger::INFERIOR_SOBE, "gatilho_baixo_sobe"},
+    {Trigger::INFERIOR_DESCE, "gatilho_baixo_desce"},
+};
+
+std::map<PainelMensagem::Posicao, engine::Handle<engine::Text>> PainelMensagem::texts;
+std::map<PainelMensagem::Avatares, std::string> PainelMensagem::sprites;
+
+void PainelMensagem::Awake()
+{
+    Hub::SetPainelMensagem(this);
+}
+
+void PainelMensagem::Start()
+{
+    texts = {{Posicao::SUPERIOR, textSuperior}, {Posicao::INFERIOR, textInferior}};
+    sprites = {{Avatares::CALHAMBU, avatarCalhambu}, {Avatares::ZUNKO, avatarZunko}};
+}
+
+void PainelMensagem::OnCloned(const engine::CloneMap& map)
+{
+    textSuperior = map.Map(textSuperior);
+    textInferior = map.Map(textInferior);
+    avatarSuperior = map.Map(avatarSuperior);
+    avatarInferior = map.Map(avatarInferior);
+    animator = map.Map(animator);
+}
+
+void PainelMensagem::Show(const std::string& mensagem, Posicao posicao, Avatares avatar)
+{
+    if (isActive)
+        return;
+    if (posicao != Posicao::SUPERIOR && posicao != Posicao::INFERIOR)
+        throw engine::Error("Posição inválida");
+    // A show may come before this panel's first frame.
+    if (texts.empty() || !texts[Posicao::INFERIOR])
+        Start();
+    isActive = true;
+
+    engine::Text* texto = texts[posicao].Get();
+    if (texto)
+        texto->text = mensagem;
+    const std::string& retrato = sprites[avatar];
+    for (engine::Image* imagem : {avatarSuperior.Get(), avatarInferior.Get()})
+        if (imagem)
+            imagem->sprite = retrato;
+
+    animator.Reset();
+    if (texto)
+        if (engine::GameObject* pai = texto->GetGameObject().Parent())
+            animator = pai->GetComponent<engine::Animator>();
+
+    if (posicao == Posicao::INFERIOR)
+    {
+        entra = triggers.at(Trigger::INFERIOR_SOBE);
+        sai = triggers.at(Trigger::INFERIOR_DESCE);
+    }
+    else
+    {
+        entra = triggers.at(Trigger::SUPERIOR_DESCE);
+        sai = triggers.at(Trigger::SUPERIOR_SOBE);
+    }
+    Entrar();
+    if (delayToAllowHide > 0)
+        StartRoutine(HideWithDelay());
+}
+
+void PainelMensagem::Entrar()
+{
+    if (auto* a = animator.Get())
+        a->SetTrigger(entra);
+    if (somEntrada)
+        if (auto* fonte = GetGameObject().GetComponent<engine::AudioSource>())
+            fonte->PlayOneShot(somEntrada);
+}
+
+void PainelMensagem::Update()
+{
+    if (manualHide || !isActive)
+        return;
+    if (engine::Input::IsPointerHeld() || engine::Input::AnyKeyDown())
+    {
+        if (auto* a = animator.Get())
+            a->SetTrigger(sai);
+        isActive = false;
+    }
+}
+
+void PainelMensagem::SetDelayToAllowHide(int value)
+{
+    if (value > 0)
+    {
+        delayToAllowHide = value;
+        manualHide = true;
+    }
+    else
+        delayToAllowHide = 0;
+}
+
+engine::Routine PainelMensagem::HideWithDelay()
+{
+    co_await engine::WaitSeconds{static_cast<float>(delayToAllowHide)};
+    delayToAllowHide = 0;
+    manualHide = false;
+}
+
+void PainelMensagem::ShowAgain()
+{
+    if (isActive || !animator || entra.empty())
+        return;
+    isActive = true;
+    Entrar();
+    if (delayToAllowHide > 0)
+        StartRoutine(HideWithDelay());
+}
+
+} // namespace zunko

@@ -1,0 +1,135 @@
+#include "game/guidance/TutorialManager.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/core/DataBase.h"
+#include "game/core/ZunkoStatus.h"
+#include "game/guidance/PainelMensagem.h"
+#include "game/guidance/TutorialStep.h"
+#include "game/screens/Hub.h"
+#include "game/screens/TelaManager.h"
+
+namespace zunko
+{
+
+const std::string TutorialManager::mensagemConcluido = "Tutorial concluído com sucesso!";
+
+void TutorialManager::Awake()
+{
+    steps = GetGameObject().GetComponents<TutorialStep>();
+    Hub::SetTutorialManager(this);
+}
+
+void TutorialManager::Start()
+{
+    EnableTutorial(true);
+    StartRoutine(Iniciar());
+}
+
+void TutorialManager::Update()
+{
+    if (!isUsandoPainel)
+        return;
+    auto painel = Hub::PainelMensagem();
+    if (!painel || painel->IsActive())
+        return;
+    if (engine::Input::IsPointerHeld() || engine::Input::AnyKeyDown())
+    {
+        counting = 0;
+        return;
+    }
+    counting += engine::Time::DeltaTime();
+    if (counting > 0.5f)
+    {
+        counting = 0;
+        painel->ShowAgain();
+    }
+}
+
+bool TutorialManager::HasNext() const
+{
+    return index + 1 < static_cast<int>(steps.size());
+}
+
+void TutorialManager::Next()
+{
+    if (emTransicao || finalizado || index < 0 || index >= static_cast<int>(steps.size()) ||
+        !steps[static_cast<std::size_t>(index)]->isActive)
+        return;
+    emTransicao = true;
+    if (HasNext())
+        StartRoutine(TransitionToNextStep());
+    else
+        StartRoutine(FinalizaTutorial());
+}
+
+void TutorialManager::EnableTutorial(bool value)
+{
+    for (const auto& handle : bloqueios)
+    {
+        engine::GameObject* bloqueio = handle.Get();
+        if (!bloqueio)
+            continue;
+        bloqueio->SetActive(value);
+        if (auto* sprite = bloqueio->GetComponent<engine::SpriteRenderer>())
+            sprite->SetEnabled(showBloqueios);
+        if (auto* imagem = bloqueio->GetComponent<engine::Image>())
+            imagem->color.a = showBloqueios ? 0.5f : 0.0f;
+    }
+    for (const auto& seta : setas)
+        if (engine::GameObject* s = seta.Get())
+            s->SetActive(false);
+}
+
+void TutorialManager::Setup()
+{
+    counting = 0;
+    TutorialStep& step = *steps[static_cast<std::size_t>(index)];
+    if (step.HasTexto())
+        isUsandoPainel = true;
+    step.Abrir();
+}
+
+engine::Routine TutorialManager::Iniciar()
+{
+    co_await engine::WaitSeconds{1};
+    if (steps.empty())
+        throw engine::Error("Tutorial não possui passos configurados");
+    index = 0;
+    Setup();
+}
+
+engine::Routine TutorialManager::TransitionToNextStep()
+{
+    TutorialStep& step = *steps[static_cast<std::size_t>(index)];
+    step.Fechar();
+    isUsandoPainel = false;
+    co_await engine::WaitSeconds{static_cast<float>(step.delayAntesDoProximo)};
+    index += 1;
+    emTransicao = false;
+    Setup();
+}
+
+engine::Routine TutorialManager::FinalizaTutorial()
+{
+    TutorialStep& step = *steps[static_cast<std::size_t>(index)];
+    step.Fechar();
+    isUsandoPainel = false;
+    co_await engine::WaitSeconds{static_cast<float>(step.delayAntesDoProximo)};
+    finalizado = true;
+    DataBase::SetTutorialCompleted();
+    if (auto painel = Hub::PainelMensagem())
+    {
+        painel->SetDelayToAllowHide(2);
+        painel->Show(mensagemConcluido, PainelMensagem::Posicao::INFERIOR, PainelMensagem::Avatares::ZUNKO);
+    }
+    if (auto status = Hub::ZunkoStatus())
+        status->TutorialCompleted();
+    EnableTutorial(false);
+    TelaManager::Voltar();
+}
+
+} // namespace zunko

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+// Small builders shared by the screens' scene files: UI elements on the 1280×720 reference canvas.
+namespace zunko::cena
+{
+
+/// Anchor points (fractions of the parent's rectangle, y up).
+inline constexpr engine::Vector2 centro{0.5f, 0.5f};
+inline constexpr engine::Vector2 cimaEsquerda{0, 1};
+inline constexpr engine::Vector2 cimaDireita{1, 1};
+inline constexpr engine::Vector2 baixoEsquerda{0, 0};
+inline constexpr engine::Vector2 baixoDireita{1, 0};
+inline constexpr engine::Vector2 esquerda{0, 0.5f};
+
+inline engine::GameObject& Elemento(engine::GameObject& pai, const std::string& nome, engine::Vector2 ancora,
+                                    engine::Vector2 posicao, engine::Vector2 tamanho)
+{
+    engine::GameObject& o = pai.CreateChild(nome);
+    o.AddComponent<engine::RectTransform>().Place(ancora, posicao, tamanho);
+    return o;
+}
+
+inline engine::GameObject& Tela(engine::GameObject& pai, const std::string& nome)
+{
+    engine::GameObject& o = pai.CreateChild(nome);
+    o.AddComponent<engine::RectTransform>().Stretch();
+    return o;
+}
+
+inline engine::Image& Imagem(engine::GameObject& pai, const std::string& nome, const std::string& sprite,
+                             engine::Vector2 ancora, engine::Vector2 posicao, engine::Vector2 tamanho)
+{
+    engine::GameObject& o = Elemento(pai, nome, ancora, posicao, tamanho);
+    auto& imagem = o.AddComponent<engine::Image>(sprite);
+    imagem.preserveAspect = true;
+    return imagem;
+}
+
+inline engine::Text& Texto(engine::GameObject& pai, const std::string& nome, const std::string& texto,
+                           float tamanhoFonte, engine::Vector2 ancora, engine::Vector2 posicao,
+                           engine::Vector2 caixa, engine::Color cor = {0.353f, 0.227f, 0.161f, 1})
+{
+    engine::GameObject& o = Elemento(pai, nome, ancora, posicao, caixa);
+    auto& t = o.AddComponent<engine::Text>(texto, tamanhoFonte);
+    t.color = cor;
+    t.raycastTarget = false;
+    return t;
+}
+
+inline std::shared_ptr<const engine::AudioClip> Som(const std::string& nome)
+{
+    return engine::AudioClip::Load("sounds/" + nome);
+}
+
+/// What a ClickBounce button needs on its object: its own sound and an animator whose first clip is the
+/// press ("NoBehaviour"), a quick squash of the button.
+inline void PreparaClickBounce(engine::GameObject& botao, const std::string& som = "click.wav")
+{
+    auto& audio = botao.AddComponent<engine::AudioSource>();
+    audio.clip = Som(som);
+    auto pressao = std::make_shared<engine::AnimationClip>("NoBehaviour", 0.25f);
+    pressao->Scale("", {{0, {1, 1}}, {0.1f, {0.85f, 0.85f}, engine::Ease::EASE_OUT}, {0.25f, {1, 1}}});
+    auto parado = std::make_shared<engine::AnimationClip>("Parado", 0.1f);
+    auto& animator = botao.AddComponent<engine::Animator>();
+    animator.AddState("NoBehaviour", pressao).ReturnsTo("Parado");
+    animator.AddState("Parado", parado);
+    animator.SetDefaultState("Parado");
+}
+
+} // namespace zunko::cena

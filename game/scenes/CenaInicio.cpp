@@ -1,0 +1,50 @@
+#include "game/scenes/CenaInicio.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/scenes/CenaElementos.h"
+#include "game/scenes/CenaZunko.h"
+#include "game/screens/ClickNextTela.h"
+#include "game/screens/TelaComposer.h"
+#include "game/screens/TelaInicio.h"
+#include "game/ui/MuteAudios.h"
+
+namespace zunko
+{
+
+void MontarCenaInicio(engine::Scene& scene)
+{
+    engine::GameObject& controle = scene.CreateObject("Inicio");
+    controle.AddComponent<TelaComposer>();
+    controle.AddComponent<TelaInicio>();
+    auto& musica = controle.AddComponent<engine::AudioSource>();
+    musica.clip = cena::Som("musica.wav");
+    musica.loop = true;
+    musica.playOnAwake = true;
+
+    engine::GameObject& canvas = scene.CreateObject("CanvasInicio");
+    canvas.tag = "MainCanvas";
+    canvas.AddComponent<engine::Canvas>().sortOrder = 0;
+
+    engine::GameObject& fundo = cena::Tela(canvas, "Fundo");
+    auto& imagemFundo = fundo.AddComponent<engine::Image>("art/inicio/fundo_inicio.svg");
+    imagemFundo.raycastTarget = false;
+
+    cena::Imagem(canvas, "Titulo", "art/inicio/titulo.svg", engine::Vector2{0.5f, 1}, {0, -26}, {700, 248})
+        .raycastTarget = false;
+
+    engine::GameObject& jogar = cena::Elemento(canvas, "BotaoJogar", {0.5f, 0}, {0, 60}, {160, 160});
+    jogar.AddComponent<engine::Image>("art/ui/botao_jogar.svg").preserveAspect = true;
+    cena::PreparaClickBounce(jogar);
+    jogar.AddComponent<ClickNextTela>().telaDestino = caminhoCenaZunko;
+
+    engine::GameObject& mudo = cena::Elemento(canvas, "BotaoMudo", cena::cimaDireita, {-24, -24}, {112, 112});
+    auto& icone = mudo.AddComponent<engine::Image>("art/ui/botao_som.svg");
+    icone.preserveAspect = true;
+    cena::PreparaClickBounce(mudo);
+    auto& mute = mudo.AddComponent<MuteAudios>();
+    mute.icone = &icone;
+    mute.iconeOn = "art/ui/botao_som.svg";
+    mute.iconeOff = "art/ui/botao_mudo.svg";
+}
+
+} // namespace zunko

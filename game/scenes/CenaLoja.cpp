@@ -1,0 +1,213 @@
+#include "game/scenes/CenaLoja.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/scenes/CenaElementos.h"
+#include "game/shop/BotaoLoja.h"
+#include "game/shop/IconeCategoria.h"
+#include "game/shop/ItemLojaConsumivel.h"
+#include "game/shop/ItemLojaPermanente.h"
+#include "game/shop/ListaHorizontal.h"
+#include "game/shop/LojaManager.h"
+#include "game/shop/PropriedadeItem.h"
+#include "game/shop/ScrollRect.h"
+
+namespace zunko
+{
+
+namespace
+{
+constexpr int ordemLoja = 30;
+constexpr engine::Vector2 tamanhoTile{220, 300};
+const engine::Color branco = engine::Color::White();
+const engine::Color creme{1, 0.957f, 0.863f, 1};
+
+/// The pieces every tile has: card, name, price and the button. Positions are from the card's centre.
+struct PartesTile
+{
+    engine::GameObject* tile;
+    engine::Text* nome;
+    engine::Text* txtPreco;
+    engine::Text* preco;
+    engine::GameObject* areaPreco;
+    BotaoLoja* botao;
+};
+
+PartesTile MontarTile(engine::GameObject& modelos, const std::string& nome)
+{
+    PartesTile p{};
+    engine::GameObject& tile = cena::Elemento(modelos, nome, cena::esquerda, {0, 0}, tamanhoTile);
+    tile.AddComponent<engine::Image>("art/ui/tile_loja.svg");
+    tile.AddComponent<engine::CanvasGroup>();
+    p.tile = &tile;
+    p.nome = &cena::Texto(tile, "Nome", "", 22, cena::centro, {0, -24}, {200, 30});
+    p.nome->bold = true;
+
+    engine::GameObject& area = cena::Elemento(tile, "Comprar", cena::centro, {0, -76}, {200, 30});
+    p.areaPreco = &area;
+    p.txtPreco = &cena::Texto(area, "TxtPreco", "Preço:", 18, cena::centro, {-40, 0}, {80, 28});
+    p.preco = &cena::Texto(area, "Preco", "", 20, cena::centro, {22, 0}, {50, 28});
+    p.preco->bold = true;
+    cena::Imagem(area, "moeda", "art/ui/moeda.svg", cena::centro, {66, 0}, {28, 28}).raycastTarget = false;
+
+    engine::GameObject& botao = cena::Elemento(tile, "Botao", cena::centro, {0, -104}, {180, 64});
+    auto& fundoBotao = botao.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
+    auto& texto = cena::Texto(botao, "Texto", "Comprar", 24, cena::centro, {0, 3}, {170, 40}, branco);
+    texto.bold = true;
+    texto.outlineWidth = 2;
+    texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};
+    cena::PreparaClickBounce(botao);
+    auto& botaoLoja = botao.AddComponent<BotaoLoja>();
+    botaoLoja.textoBotao = &texto;
+    botaoLoja.fundoBotao = &fundoBotao;
+    p.botao = &botaoLoja;
+    return p;
+}
+
+engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
+{
+    PartesTile p = MontarTile(modelos, "ItemConsumivel");
+    engine::GameObject& tile = *p.tile;
+    auto& fundoIcone = cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 66}, {140, 140});
+    fundoIcone.raycastTarget = false;
+    engine::GameObject& icone = cena::Elemento(tile, "Icone", cena::centro, {0, 66}, {256, 256});
+    auto& imagem = icone.AddComponent<engine::Image>();
+    imagem.preserveAspect = true;
+    imagem.raycastTarget = false;
+    // The picture keeps its own size (256 px); the tile shows it at 120 px.
+    icone.GetTransform().SetLocalScale({0.47f, 0.47f});
+    auto& descricao = cena::Texto(tile, "Descricao", "", 15, cena::centro, {0, -50}, {200, 36});
+    descricao.lineSpacing = 0.9f;
+    cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {62, 118}, {52, 52}).raycastTarget = false;
+    auto& estoque = cena::Texto(tile, "Estoque", "0", 22, cena::centro, {62, 118}, {52, 52}, branco);
+    estoque.bold = true;
+
+    // The tile's pieces are children of its card, so the template is listed before its component is added.
+    auto& item = tile.AddComponent<ItemLojaConsumivel>();
+    item.nomeItem = p.nome;
+    item.preco = p.preco;
+    item.txtPreco = p.txtPreco;
+    item.botao = p.botao;
+    item.descricao = &descricao;
+    item.estoque = &estoque;
+    item.fundoIcone = &fundoIcone;
+    item.imagemIcone = &imagem;
+    // The card draws under its children: move the picture pieces behind the texts and button.
+    tile.Find("FundoIcone")->SetSiblingIndex(0);
+    tile.Find("Icone")->SetSiblingIndex(1);
+    return tile;
+}
+
+engine::GameObject& Desenho(engine::GameObject& tile, const std::string& nome, const std::string& sprite)
+{
+    engine::GameObject& o = cena::Elemento(tile, nome, cena::centro, {0, 66}, {130, 130});
+    auto& imagem = o.AddComponent<engine::Image>(sprite);
+    imagem.preserveAspect = true;
+    imagem.raycastTarget = false;
+    o.AddComponent<PropriedadeItem>().imagePropriedade = &imagem;
+    o.SetActive(false);
+    return o;
+}
+
+engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
+{
+    PartesTile p = MontarTile(modelos, "ItemPermanente");
+    engine::GameObject& tile = *p.tile;
+    auto& fundo = cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 66}, {140, 140});
+    fundo.color = creme;
+    fundo.raycastTarget = false;
+    engine::GameObject& casinha = Desenho(tile, "Casinha", "art/itens/casa_icone.svg");
+    engine::GameObject& coleira = Desenho(tile, "Coleira", "art/itens/coleira_icone.svg");
+    tile.Find("FundoIcone")->SetSiblingIndex(0);
+
+    // Over the button while the cosmetic is in use: pressing there does nothing.
+    engine::GameObject& emUso = cena::Elemento(tile, "EmUso", cena::centro, {0, -94}, {200, 84});
+    auto& cobre = emUso.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
+    cobre.color = creme;
+    cena::Imagem(emUso, "Marca", "art/ui/em_uso.svg", cena::centro, {-58, 0}, {56, 56}).raycastTarget = false;
+    cena::Texto(emUso, "Texto", "Em uso", 24, cena::centro, {24, 0}, {120, 40}, {0.15f, 0.55f, 0.22f, 1}).bold =
+        true;
+    emUso.SetActive(false);
+
+    auto& item = tile.AddComponent<ItemLojaPermanente>();
+    item.nomeItem = p.nome;
+    item.preco = p.preco;
+    item.txtPreco = p.txtPreco;
+    item.botao = p.botao;
+    item.iconeCasinha = &casinha;
+    item.iconeColeira = &coleira;
+    item.iconeComprar = p.areaPreco;
+    item.iconeEmUso = &emUso;
+    return tile;
+}
+
+engine::GameObject& MontarModeloCategoria(engine::GameObject& modelos)
+{
+    engine::GameObject& cabecalho = cena::Elemento(modelos, "IconeCategoria", cena::esquerda, {0, 0}, {240, 300});
+    cabecalho.AddComponent<engine::CanvasGroup>();
+    auto& fundo = cena::Imagem(cabecalho, "Fundo", "art/ui/titulo_secao.svg", cena::centro, {0, 20}, {240, 90});
+    fundo.raycastTarget = false;
+    auto& texto = cena::Texto(cabecalho, "Texto", "", 24, cena::centro, {0, 26}, {190, 64}, branco);
+    texto.bold = true;
+    texto.outlineWidth = 2;
+    texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};
+    auto& icone = cabecalho.AddComponent<IconeCategoria>();
+    icone.fundo = &fundo;
+    icone.text = &texto;
+    return cabecalho;
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const std::string& nome, float duracao)
+{
+    return std::make_shared<engine::AnimationClip>(nome, duracao);
+}
+} // namespace
+
+void MontarCenaLoja(engine::Scene& scene)
+{
+    engine::GameObject& canvas = scene.CreateObject("CanvasLoja");
+    canvas.AddComponent<engine::Canvas>().sortOrder = ordemLoja;
+
+    // Dims the screen below and keeps touches from reaching it.
+    engine::GameObject& bloqueio = cena::Tela(canvas, "Bloqueio");
+    bloqueio.AddComponent<engine::Image>().color = {0.1f, 0.07f, 0.05f, 0.45f};
+
+    engine::GameObject& painel = cena::Elemento(canvas, "Painel", cena::centro, {0, -24}, {1120, 600});
+    painel.AddComponent<engine::Image>("art/ui/painel_loja.svg");
+    // The leave animation is the first clip: the back button waits for its length.
+    auto saindo = Clip("saindo", 0.35f);
+    saindo->Scale("", {{0, {1, 1}}, {0.35f, {0.2f, 0.2f}, engine::Ease::EASE_IN}})
+        .Position("", {{0, {0, 0}}, {0.35f, {0, -500}, engine::Ease::EASE_IN}});
+    auto entrando = Clip("entrando", 0.3f);
+    entrando->Scale("", {{0, {0.6f, 0.6f}}, {0.3f, {1, 1}, engine::Ease::EASE_OUT}});
+    auto& animator = painel.AddComponent<engine::Animator>();
+    animator.AddState("saindo", saindo);
+    animator.AddState("entrando", entrando).ReturnsTo("aberta");
+    animator.AddState("aberta", Clip("aberta", 0.1f));
+    animator.SetDefaultState("entrando");
+    animator.AddAnyStateTransition(LojaManager::gatilhoSaindo, "saindo");
+
+    engine::GameObject& lista = cena::Elemento(painel, "Lista", cena::centro, {0, -40}, {1060, 460});
+    lista.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+    auto& scroll = lista.AddComponent<ScrollRect>();
+    engine::GameObject& conteudo = cena::Elemento(lista, "Conteudo", cena::esquerda, {0, 0}, {100, 460});
+    conteudo.tag = ScrollRect::tagConteudo;
+    conteudo.AddComponent<ListaHorizontal>();
+    scroll.boxChild = &conteudo;
+
+    engine::GameObject& modelos = cena::Tela(canvas, "Modelos");
+    engine::GameObject& categoria = MontarModeloCategoria(modelos);
+    engine::GameObject& consumivel = MontarModeloConsumivel(modelos);
+    engine::GameObject& permanente = MontarModeloPermanente(modelos);
+    modelos.SetActive(false);
+
+    engine::GameObject& controller = scene.CreateObject("Controller");
+    auto& loja = controller.AddComponent<LojaManager>();
+    loja.iconeCategoria = &categoria;
+    loja.iconeConsumivel = &consumivel;
+    loja.iconePermanente = &permanente;
+    loja.containerLoja = &conteudo;
+    loja.lojaAnimada = &painel;
+}
+
+} // namespace zunko

@@ -1,0 +1,90 @@
+#include "game/scenes/CenaPersistente.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Persistency.h"
+#include "game/core/PersistencyFundoManager.h"
+#include "game/scenes/CenaElementos.h"
+#include "game/scenes/CenaZunko.h"
+#include "game/scenes/PainelMensagemCena.h"
+#include "game/screens/BotaoHome.h"
+#include "game/screens/BotaoManager.h"
+#include "game/screens/ClickVoltar.h"
+#include "game/screens/Configuracao.h"
+#include "game/ui/AudioManager.h"
+
+namespace zunko
+{
+
+namespace
+{
+/// Above the screens' canvases, below the message panel.
+constexpr int ordemNavegacao = 38;
+
+void MontarCamera(engine::Scene& scene)
+{
+    engine::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    auto& c = camera.AddComponent<engine::Camera>();
+    c.orthographicSize = 2.7f; // 5.4 units high, 9.6 across at 16:9
+    c.backgroundColor = {0.56f, 0.83f, 0.96f, 1};
+}
+
+void MontarSoundManager(engine::Scene& scene)
+{
+    engine::GameObject& sons = scene.CreateObject(AudioManager::nomeObjeto);
+    sons.tag = AudioManager::nomeObjeto;
+    for (int canal = 0; canal < 4; ++canal)
+        sons.AddComponent<engine::AudioSource>();
+    sons.AddComponent<AudioManager>();
+}
+
+void MontarNavegacao(engine::Scene& scene)
+{
+    engine::GameObject& navegacao = scene.CreateObject("Navegacao");
+    navegacao.AddComponent<engine::Canvas>().sortOrder = ordemNavegacao;
+    auto& manager = navegacao.AddComponent<BotaoManager>();
+
+    engine::GameObject& home =
+        cena::Elemento(navegacao, "BotaoHome", cena::cimaEsquerda, {24, -24}, {112, 112});
+    home.AddComponent<engine::Image>("art/ui/botao_casa.svg").preserveAspect = true;
+    auto& botaoHome = home.AddComponent<BotaoHome>();
+    botaoHome.boing = cena::Som("boing.wav");
+    botaoHome.urlSemHttp = Configuracao::UrlHome();
+
+    engine::GameObject& voltar =
+        cena::Elemento(navegacao, "BotaoVoltar", cena::cimaDireita, {-16, -12}, {104, 104});
+    voltar.AddComponent<engine::Image>("art/ui/botao_voltar.svg").preserveAspect = true;
+    cena::PreparaClickBounce(voltar);
+    voltar.AddComponent<ClickVoltar>();
+
+    manager.botaoHome = &home;
+    manager.botaoVoltar = &voltar;
+}
+} // namespace
+
+void MontarCenaPersistente(engine::Scene& scene)
+{
+    MontarCamera(scene);
+    MontarSoundManager(scene);
+
+    // The long-lived background, hidden on the pet's screen (which brings its own).
+    engine::GameObject& fundo = scene.CreateObject("Fundo");
+    auto& sprite = fundo.AddComponent<engine::SpriteRenderer>("art/inicio/fundo_inicio.svg",
+                                                              engine::Vector2{9.6f, 5.4f});
+    sprite.SetSortingLayer("Fundo");
+    sprite.sortingOrder = -100; // under the environments' own backgrounds
+
+    engine::GameObject& persistencia = scene.CreateObject("Persistency");
+    persistencia.AddComponent<Persistency>();
+    auto& fundoManager = persistencia.AddComponent<PersistencyFundoManager>();
+    fundoManager.fundo = &fundo;
+    fundoManager.nomeCenaGame = nomeCenaZunko;
+
+    MontarNavegacao(scene);
+    MontarPainelMensagem(scene);
+}
+
+} // namespace zunko

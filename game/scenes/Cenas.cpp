@@ -1,0 +1,36 @@
+#include "game/scenes/Cenas.h"
+
+#include "game/core/Persistency.h"
+#include "game/scenes/CenaBackgrounds.h"
+#include "game/scenes/CenaHud.h"
+#include "game/scenes/CenaInicio.h"
+#include "game/scenes/CenaLoja.h"
+#include "game/scenes/CenaPersistente.h"
+#include "game/scenes/CenaTutorial.h"
+#include "game/scenes/CenaZunko.h"
+#include "game/screens/BotaoManager.h"
+#include "game/screens/TelaManager.h"
+#include "game/ui/AbstractCliqueBounce.h"
+#include "game/ui/ClickBounce.h"
+
+namespace zunko
+{
+
+void RegistrarCenas(engine::SceneCatalogue& catalogue)
+{
+    TelaManager::Reset();
+    BotaoManager::isQuitting = false;
+    Persistency::isStarted = false;
+    ClickBounce::isBloqueado = false;
+    AbstractCliqueBounce::isBloqueado = false;
+
+    catalogue.Register(nomeCenaPersistente, TelaManager::persistentScene, MontarCenaPersistente);
+    catalogue.Register(nomeCenaInicio, caminhoCenaInicio, MontarCenaInicio);
+    RegistrarCenaZunko(catalogue);
+    RegistrarCenaBackgrounds(catalogue);
+    RegistrarCenaHud(catalogue);
+    catalogue.Register(nomeCenaLoja, caminhoCenaLoja, MontarCenaLoja);
+    catalogue.Register(nomeCenaTutorial, caminhoCenaTutorial, MontarCenaTutorial);
+}
+
+} // namespace zunko

@@ -1,0 +1,40 @@
+#include "game/screens/AmbienteSeletor.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/guidance/TutorialManager.h"
+#include "game/screens/AmbienteManager.h"
+#include "game/screens/Hub.h"
+#include "game/shop/BotaoSeletor.h"
+
+namespace zunko
+{
+
+void AmbienteSeletor::SetItens()
+{
+    if (auto manager = Hub::AmbienteManager())
+        SeletorSetup(static_cast<int>(manager->GetCurrentAmbiente()), manager->AmbienteCount());
+}
+
+void AmbienteSeletor::SetOptionInSeletor()
+{
+    auto manager = Hub::AmbienteManager();
+    if (manager && manager->TelaPronta())
+        PlayAudioSeletor();
+}
+
+void AmbienteSeletor::SeletorUpdate()
+{
+    if (auto tutorial = Hub::TutorialManager())
+        tutorial->Next();
+    if (auto manager = Hub::AmbienteManager())
+        manager->SetCurrentAmbiente(static_cast<Ambiente>(index));
+    SetOptionInSeletor();
+}
+
+void AmbienteSeletor::SeletorEnable(bool status)
+{
+    for (BotaoSeletor* botao : GetGameObject().GetComponentsInChildren<BotaoSeletor>(true))
+        botao->SetInteractable(status);
+}
+
+} // namespace zunko

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/shop/SeletorCarrossel.h"
+
+namespace zunko
+{
+
+/// The environment selector: its index is the Ambiente shown, its options the backgrounds.
+class AmbienteSeletor : public SeletorCarrossel
+{
+public:
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<AmbienteSeletor>(*this);
+    }
+
+    /// Index = the current environment, option count = the number of backgrounds.
+    void SetItens();
+    /// The selector's tick, once the screen is ready.
+    void SetOptionInSeletor() override;
+    /// After a left or right press: the tutorial step, then the environment change.
+    void SeletorUpdate() override;
+    /// Switches every arrow among the selector's descendants on or off.
+    void SeletorEnable(bool status);
+};
+
+} // namespace zunko

@@ -1,0 +1,60 @@
+#include "game/screens/BotaoManager.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "game/screens/Hub.h"
+
+namespace zunko
+{
+
+bool BotaoManager::isQuitting = false;
+
+namespace
+{
+void Mostrar(const engine::Handle<engine::GameObject>& botao, bool value)
+{
+    if (engine::GameObject* o = botao.Get())
+        o->SetActive(value);
+}
+} // namespace
+
+void BotaoManager::Awake()
+{
+    Hub::SetBotaoManager(this);
+}
+
+void BotaoManager::Start()
+{
+    SetAsHome();
+}
+
+void BotaoManager::Update()
+{
+    if (engine::Input::GetKeyUp("Escape"))
+        engine::Application::Quit();
+}
+
+void BotaoManager::OnApplicationQuit()
+{
+    isQuitting = true;
+}
+
+void BotaoManager::SetAsHome()
+{
+    Mostrar(botaoVoltar, false);
+    Mostrar(botaoHome, true);
+}
+
+void BotaoManager::SetAsVoltar()
+{
+    Mostrar(botaoHome, false);
+    Mostrar(botaoVoltar, true);
+}
+
+void BotaoManager::HideAll()
+{
+    Mostrar(botaoHome, false);
+    Mostrar(botaoVoltar, false);
+}
+
+} // namespace zunko

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/ui/ClickBounce.h"
+
+#include <string>
+
+namespace zunko
+{
+
+/// Restarts a minigame scene in place: the back stack and the main screen stay as they are.
+class BotaoRefresh : public ClickBounce
+{
+public:
+    /// The scene to restart.
+    std::string scene;
+    engine::Handle<BotaoRefresh> refresh;
+    /// A restart is in progress; read by the restarted scene before its refresh button starts.
+    static inline bool isRecomeco = false;
+
+    static bool IsRecomeco() { return isRecomeco; }
+    static void SetRecomeco(bool value) { isRecomeco = value; }
+
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BotaoRefresh>(*this); }
+
+    void Init() override;
+    void EventoClique() override {}
+    void ActionFinishClique() override;
+};
+
+} // namespace zunko

@@ -1,0 +1,14 @@
+#include "game/screens/ClickNextTela.h"
+
+#include "game/screens/TelaManager.h"
+
+namespace zunko
+{
+
+void ClickNextTela::ActionFinishClique()
+{
+    ClickBounce::isBloqueado = false;
+    TelaManager::LoadTela(telaDestino, false);
+}
+
+} // namespace zunko

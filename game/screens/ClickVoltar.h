@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/ui/ClickBounce.h"
+
+namespace zunko
+{
+
+/// The back button: one step back through the screen loader. In the shop it first plays the shop's leave
+/// animation and waits for it, with every ClickBounce button blocked meanwhile.
+class ClickVoltar : public ClickBounce
+{
+public:
+    enum class Voltar
+    {
+        DEFAULT = 0,
+        LOJA = 1
+    };
+
+    Voltar voltar = Voltar::DEFAULT;
+
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClickVoltar>(*this); }
+
+    /// The shop may set its mode before the button's first start (the button is shown hidden until then);
+    /// that mode is kept.
+    void SetVoltar(Voltar value)
+    {
+        voltar = value;
+        definidoAntesDoInicio = !HasStarted();
+    }
+
+    void Init() override;
+    void EventoClique() override {}
+    void ActionFinishClique() override;
+
+private:
+    bool definidoAntesDoInicio = false;
+    engine::Routine VoltarDepois(float delay);
+};
+
+} // namespace zunko

@@ -1,0 +1,93 @@
+#include "game/screens/Configuracao.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zunko
+{
+
+const std::string Configuracao::nomeArquivo = "zunkopet.conf";
+
+namespace
+{
+constexpr const char* modelo = "# Configurações do Zunko.\n"
+                               "# Uma chave por linha: chave = valor. Linhas com # são comentários.\n"
+                               "# Endereços sem o esquema (sem http://). Vazio: o botão não abre nada.\n"
+                               "\n"
+                               "# Página aberta pelo botão de início.\n"
+                               "url_home =\n"
+                               "\n"
+                               "# Página da revista, aberta depois da pergunta para os pais.\n"
+                               "url_revista =\n";
+
+std::string Apara(const std::string& texto)
+{
+    const auto inicio = texto.find_first_not_of(" \t\r");
+    if (inicio == std::string::npos)
+        return {};
+    const auto fim = texto.find_last_not_of(" \t\r");
+    return texto.substr(inicio, fim - inicio + 1);
+}
+
+void CriarModelo(const std::filesystem::path& arquivo)
+{
+    std::error_code erro;
+    std::filesystem::create_directories(arquivo.parent_path(), erro);
+    std::ofstream saida(arquivo);
+    if (saida)
+        saida << modelo;
+}
+} // namespace
+
+std::string Configuracao::Pasta()
+{
+    if (const engine::PreferenceStore* store = engine::PreferenceStore::Current())
+        return std::filesystem::path(store->Path()).parent_path().string();
+    return engine::PreferenceStore::DefaultDataDir();
+}
+
+std::string Configuracao::Ler(const std::string& chave, const std::string& padrao, const std::string& pasta)
+{
+    const std::filesystem::path arquivo = std::filesystem::path(pasta.empty() ? Pasta() : pasta) / nomeArquivo;
+    std::ifstream entrada(arquivo);
+    if (!entrada)
+    {
+        CriarModelo(arquivo);
+        return padrao;
+    }
+    std::string linha;
+    while (std::getline(entrada, linha))
+    {
+        const std::string texto = Apara(linha);
+        if (texto.empty() || texto[0] == '#')
+            continue;
+        const auto igual = texto.find('=');
+        if (igual == std::string::npos)
+        {
+            engine::Log::Warning("Linha ignorada em " + nomeArquivo + ": " + texto);
+            continue;
+        }
+        if (Apara(texto.substr(0, igual)) == chave)
+        {
+            const std::string valor = Apara(texto.substr(igual + 1));
+            return valor.empty() ? padrao : valor;
+        }
+    }
+    return padrao;
+}
+
+std::string Configuracao::UrlHome()
+{
+    return Ler("url_home");
+}
+
+std::string Configuracao::UrlRevista()
+{
+    return Ler("url_revista");
+}
+
+} // namespace zunko

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace zunko
+{
+
+/// The game's settings file, "zunkopet.conf" next to the save: one `chave = valor` per line, `#` starts a
+/// comment. It holds the web addresses the game may open, written without their scheme:
+///   url_home    — the page of the home button
+///   url_revista — the brand magazine's page (behind the parental gate)
+/// An address left empty (the default) opens nothing. A missing file is created with these comments so it
+/// can be found and filled in.
+class Configuracao
+{
+public:
+    Configuracao() = delete;
+
+    static const std::string nomeArquivo;
+
+    static std::string UrlHome();
+    static std::string UrlRevista();
+
+    /// The value of `chave`, read from the file in `pasta` (the save's folder when empty); `padrao` when the
+    /// file or the key is missing.
+    static std::string Ler(const std::string& chave, const std::string& padrao = {},
+                           const std::string& pasta = {});
+    /// The folder of the current save, or the default data folder when no store is open.
+    static std::string Pasta();
+};
+
+} // namespace zunko

@@ -1,0 +1,40 @@
+#include "game/shop/AbstractItemLojaMono.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/DataBase.h"
+#include "game/screens/Hub.h"
+#include "game/shop/BotaoLoja.h"
+#include "game/shop/CadastroItemLoja.h"
+#include "game/shop/TelaAmbientesResources.h"
+
+namespace zunko
+{
+
+void AbstractItemLojaMono::SetObjetoItem(CadastroItemLoja& item)
+{
+    item.ItemMono(&GetGameObject());
+}
+
+bool AbstractItemLojaMono::TenhoDinheiro() const
+{
+    return itemCadastro && DataBase::GetMoedas() >= itemCadastro->Valor();
+}
+
+void AbstractItemLojaMono::SetCorItem(Status_Compra statusItem)
+{
+    const engine::Color cor = Hub::Resources()->GetCorStatusItem(statusItem);
+    if (auto* t = txtPreco.Get())
+        t->color = cor;
+    if (auto* t = preco.Get())
+        t->color = cor;
+}
+
+void AbstractItemLojaMono::OnCloned(const engine::CloneMap& map)
+{
+    nomeItem = map.Map(nomeItem);
+    preco = map.Map(preco);
+    txtPreco = map.Map(txtPreco);
+    botao = map.Map(botao);
+}
+
+} // namespace zunko

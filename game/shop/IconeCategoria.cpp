@@ -1,0 +1,27 @@
+#include "game/shop/IconeCategoria.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace zunko
+{
+
+void IconeCategoria::CorFundo(engine::Color cor)
+{
+    if (auto* imagem = fundo.Get())
+        imagem->color = cor;
+}
+
+void IconeCategoria::NomeCategoria(const std::string& nome)
+{
+    if (auto* texto = text.Get())
+        texto->text = nome;
+}
+
+void IconeCategoria::OnCloned(const engine::CloneMap& map)
+{
+    fundo = map.Map(fundo);
+    text = map.Map(text);
+}
+
+} // namespace zunko

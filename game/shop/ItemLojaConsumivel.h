@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/shop/AbstractItemLojaMono.h"
+
+namespace engine
+{
+class Image;
+}
+
+namespace zunko
+{
+
+/// The tile of a food or an elixir: picture, name, description, price, count owned and the buy button.
+class ItemLojaConsumivel : public AbstractItemLojaMono
+{
+public:
+    engine::Handle<engine::Text> descricao;
+    /// The count owned.
+    engine::Handle<engine::Text> estoque;
+    engine::Handle<engine::Image> fundoIcone;
+    engine::Handle<engine::Image> imagemIcone;
+
+    std::unique_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+    void SetConfigItem(CadastroItemLoja& item) override;
+    void SetBotaoItem() override;
+    void ExibeEstoqueItem();
+};
+
+} // namespace zunko

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "game/shop/AbstractItemLojaMono.h"
+
+namespace zunko
+{
+
+/// The tile of a doghouse or a collar: its drawing in the cosmetic's colour, name, price and the
+/// buy / use button, or the in-use mark.
+class ItemLojaPermanente : public AbstractItemLojaMono
+{
+public:
+    engine::Handle<engine::GameObject> iconeCasinha;
+    engine::Handle<engine::GameObject> iconeColeira;
+    /// The price area; its child "moeda" is the coin icon.
+    engine::Handle<engine::GameObject> iconeComprar;
+    engine::Handle<engine::GameObject> iconeEmUso;
+
+    std::unique_ptr<engine::Component> Clone() const override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+    void SetConfigItem(CadastroItemLoja& item) override;
+    void SetBotaoItem() override;
+
+    void SetItemEmUso();
+    void SetItemComprado();
+    void SetItemComprar();
+    void SetItemInativo();
+};
+
+} // namespace zunko

@@ -1,0 +1,201 @@
+#include "game/shop/ItensSeletor.h"
+
+#include "engine/core/Error.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataBase.h"
+#include "game/core/Zunko.h"
+#include "game/core/ZunkoStatus.h"
+#include "game/guidance/TutorialManager.h"
+#include "game/screens/AmbienteManager.h"
+#include "game/screens/Hub.h"
+#include "game/shop/ItemMovimento.h"
+#include "game/shop/TelaAmbientesResources.h"
+#include "game/ui/Util.h"
+
+#include <cctype>
+
+namespace zunko
+{
+
+void ItensSeletor::OnCloned(const engine::CloneMap& map)
+{
+    imageSelector = map.Map(imageSelector);
+    itemMovimento = map.Map(itemMovimento);
+    quantDisponivel = map.Map(quantDisponivel);
+}
+
+void ItensSeletor::Awake()
+{
+    CarregaDictionary();
+}
+
+Ambiente ItensSeletor::AmbienteAtual() const
+{
+    if (auto manager = Hub::AmbienteManager())
+        return manager->GetCurrentAmbiente();
+    return DataBase::GetAmbiente();
+}
+
+void ItensSeletor::CarregaDictionary()
+{
+    itens = {{Ambiente::PETSHOP, &InventarioController::GetPetShopSacola()},
+             {Ambiente::COZINHA, &InventarioController::GetComidaSacola()}};
+}
+
+InventarioController::Lista& ItensSeletor::SacolaAtual()
+{
+    if (itens.empty())
+        CarregaDictionary();
+    auto it = itens.find(AmbienteAtual());
+    if (it == itens.end())
+        throw engine::Error("Este cenário não possui itens disponíveis");
+    return *it->second;
+}
+
+void ItensSeletor::SetItens()
+{
+    if (AmbienteAtual() != Ambiente::QUINTAL)
+    {
+        index = 0;
+        indexMax = CurrentItensCount() - 1;
+        SetOptionInSeletor();
+        GetGameObject().SetActive(true);
+    }
+    else
+    {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void ItensSeletor::SetOptionInSeletor()
+{
+    if (SacolaAtual().empty())
+    {
+        itemAtual = nullptr;
+        if (imageSelector)
+        {
+            imageSelector->sprite = sacolaVazia;
+            Util::SetAlpha(*imageSelector, 0.5f);
+        }
+        if (itemMovimento)
+            itemMovimento->SetEnabled(false);
+        if (quantDisponivel)
+            if (auto* badge = quantDisponivel->GetGameObject().Parent())
+                badge->SetActive(false);
+    }
+    else
+    {
+        if (imageSelector)
+        {
+            imageSelector->sprite = GetSpriteItem(index);
+            Util::SetAlpha(*imageSelector, 1.0f);
+        }
+        itemAtual = SacolaAtual().at(static_cast<std::size_t>(index));
+        if (itemMovimento)
+            itemMovimento->SetEnabled(true);
+        ExibeEstoqueItem();
+    }
+    auto manager = Hub::AmbienteManager();
+    if (manager && manager->TelaPronta())
+        PlayAudioSeletor();
+}
+
+void ItensSeletor::ExibeEstoqueItem()
+{
+    if (!quantDisponivel || !itemAtual)
+        return;
+    if (auto* badge = quantDisponivel->GetGameObject().Parent(); badge && !badge->ActiveSelf())
+        badge->SetActive(true);
+    quantDisponivel->SetText(std::to_string(itemAtual->Estoque()));
+}
+
+bool ItensSeletor::IsElixirRemedios(const std::string& strItem)
+{
+    return strItem.find("SAUDE") != std::string::npos;
+}
+
+int ItensSeletor::CurrentItensCount()
+{
+    return static_cast<int>(SacolaAtual().size());
+}
+
+std::string ItensSeletor::GetSpriteItem(int i)
+{
+    std::string nome = SacolaAtual().at(static_cast<std::size_t>(i))->EnumNome();
+    for (char& c : nome)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto resources = Hub::Resources();
+    if (!resources)
+        throw engine::Error("Não foi encontrado o sprite" + nome);
+    return resources->GetSprite(nome);
+}
+
+bool ItensSeletor::ItemNoZunko()
+{
+    engine::Handle<ZunkoStatus> status = zunkoStatus ? zunkoStatus : Hub::ZunkoStatus();
+    const auto aumento = static_cast<float>(itemAtual ? itemAtual->AumentoBarra() : 0);
+    bool aceito = true;
+    switch (AmbienteAtual())
+    {
+    case Ambiente::COZINHA:
+        aceito = !(ZunkoStatus::GetAlimentacao() > 99 || ZunkoStatus::GetSaude() <= 20);
+        if (aceito && status)
+            status->AddAlimentacao(aumento, true);
+        break;
+    case Ambiente::PETSHOP:
+        if (itemAtual && IsElixirRemedios(itemAtual->EnumNome()))
+        {
+            aceito = !(ZunkoStatus::GetSaude() > 99);
+            if (aceito && status)
+                status->AddSaude(aumento, true);
+        }
+        else
+        {
+            aceito = !(ZunkoStatus::GetEnergia() > 99);
+            if (aceito && status)
+                status->AddEnergia(aumento, true);
+        }
+        break;
+    case Ambiente::QUINTAL:
+        break;
+    }
+    auto zunko = Hub::Zunko();
+    if (aceito)
+    {
+        if (zunko)
+        {
+            zunko->StartRoutine(zunko->ComerDelay(1.0f));
+            zunko->SetupInicial();
+        }
+        ConsumeItemLoja();
+    }
+    else if (zunko)
+    {
+        zunko->Negar();
+    }
+    if (auto tutorial = Hub::TutorialManager())
+        tutorial->Next();
+    return aceito;
+}
+
+void ItensSeletor::ConsumeItemLoja()
+{
+    if (!itemAtual)
+        return;
+    InventarioController::UtilizaItem(itemAtual);
+    if (itemAtual->Estoque() != 0)
+        ExibeEstoqueItem();
+    else
+        RefreshSeletor();
+}
+
+void ItensSeletor::RefreshSeletor()
+{
+    itens.clear();
+    CarregaDictionary();
+    SetItens();
+}
+
+} // namespace zunko

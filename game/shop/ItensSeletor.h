@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/core/Ambiente.h"
+#include "game/shop/InventarioController.h"
+#include "game/shop/SeletorCarrossel.h"
+
+#include <map>
+#include <string>
+
+namespace engine
+{
+class Image;
+class Text;
+} // namespace engine
+
+namespace zunko
+{
+
+class ItemMovimento;
+class ZunkoStatus;
+
+/// The kitchen's and the pet shop's carousel: one owned consumable at a time, with its count. Dropping the
+/// dragged picture on the pet is decided here (ItemNoZunko). Hidden in the backyard.
+class ItensSeletor : public SeletorCarrossel
+{
+public:
+    /// Receives the bar increases; the registry's status model when empty.
+    engine::Handle<ZunkoStatus> zunkoStatus;
+    engine::Handle<engine::Image> imageSelector;
+    /// The empty-bag picture (asset name).
+    std::string sacolaVazia;
+    engine::Handle<ItemMovimento> itemMovimento;
+    /// The count; its parent object is the count badge.
+    engine::Handle<engine::Text> quantDisponivel;
+
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<ItensSeletor>(*this);
+    }
+    void OnCloned(const engine::CloneMap& map) override;
+    void Awake() override;
+
+    /// Rebuilds the carousel for the current environment at its first item (hidden in the backyard).
+    void SetItens();
+    void SetOptionInSeletor() override;
+    void ExibeEstoqueItem();
+    void CarregaDictionary();
+    static bool IsElixirRemedios(const std::string& strItem);
+    /// Size of the current environment's bag; throws in the backyard.
+    int CurrentItensCount();
+    /// Asset name of the picture of the bag's record at `index`; throws in the backyard.
+    std::string GetSpriteItem(int i);
+    /// The feeding rule: true when the pet took the item shown.
+    bool ItemNoZunko();
+    void ConsumeItemLoja();
+    void RefreshSeletor();
+
+    CadastroItemLoja* ItemAtual() const { return itemAtual; }
+
+private:
+    Ambiente AmbienteAtual() const;
+    InventarioController::Lista& SacolaAtual();
+
+    CadastroItemLoja* itemAtual = nullptr;
+    std::map<Ambiente, InventarioController::Lista*> itens;
+};
+
+} // namespace zunko

@@ -1,0 +1,167 @@
+#include "game/shop/LojaManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "game/screens/AmbienteManager.h"
+#include "game/screens/BotaoManager.h"
+#include "game/screens/ClickVoltar.h"
+#include "game/screens/Hub.h"
+#include "game/shop/AbstractItemLojaMono.h"
+#include "game/shop/CadastroItemLoja.h"
+#include "game/shop/IconeCategoria.h"
+#include "game/shop/InventarioController.h"
+#include "game/shop/ItemLojaConsumivel.h"
+#include "game/shop/PlacarMoedas.h"
+#include "game/shop/TelaAmbientesResources.h"
+
+namespace zunko
+{
+
+const std::string LojaManager::gatilhoSaindo = "gatilho_loja_saindo";
+
+namespace
+{
+AbstractItemLojaMono* TileDe(const CadastroItemLoja& item)
+{
+    if (engine::GameObject* tile = item.ItemMono().Get())
+        return tile->GetComponent<AbstractItemLojaMono>();
+    return nullptr;
+}
+
+Ambiente AmbienteAtual()
+{
+    if (auto ambientes = Hub::AmbienteManager())
+        return ambientes->GetCurrentAmbiente();
+    return Ambiente::QUINTAL;
+}
+} // namespace
+
+void LojaManager::Start()
+{
+    Hub::SetLoja(this);
+    ExibeByAmbiente();
+    novoAmbiente = AmbienteAtual();
+    if (auto botoes = Hub::BotaoManager())
+    {
+        botoes->SetAsVoltar();
+        if (engine::GameObject* voltar = botoes->botaoVoltar.Get())
+            if (auto* click = voltar->GetComponent<ClickVoltar>())
+                click->SetVoltar(ClickVoltar::Voltar::LOJA);
+    }
+}
+
+void LojaManager::OnDestroy()
+{
+    if (BotaoManager::isQuitting)
+        return;
+    // Tested: the environment screen may already be gone when the whole run shuts down.
+    if (auto ambientes = Hub::AmbienteManager())
+        ambientes->BackFromStore(novoAmbiente);
+    if (auto botoes = Hub::BotaoManager())
+        botoes->HideAll();
+}
+
+std::array<Ambiente, 3> LojaManager::OrdemExibicao(Ambiente atual)
+{
+    switch (atual)
+    {
+    case Ambiente::COZINHA:
+        return {Ambiente::COZINHA, Ambiente::PETSHOP, Ambiente::QUINTAL};
+    case Ambiente::PETSHOP:
+        return {Ambiente::PETSHOP, Ambiente::COZINHA, Ambiente::QUINTAL};
+    case Ambiente::QUINTAL:
+        break;
+    }
+    return {Ambiente::QUINTAL, Ambiente::PETSHOP, Ambiente::COZINHA};
+}
+
+std::array<Ambiente, 3> LojaManager::GetOrdemExibicao() const
+{
+    return OrdemExibicao(AmbienteAtual());
+}
+
+void LojaManager::ExibeByAmbiente()
+{
+    engine::GameObject* container = containerLoja.Get();
+    auto resources = Hub::Resources();
+    const auto& cadastro = InventarioController::CadastroGeral();
+    for (Ambiente categoria : GetOrdemExibicao())
+    {
+        if (engine::GameObject* modelo = iconeCategoria.Get())
+        {
+            engine::GameObject& cabecalho = engine::Instantiate(*modelo, container);
+            cabecalho.SetActive(true);
+            cabecalho.GetTransform().SetLocalScale({1, 1});
+            if (auto* icone = cabecalho.GetComponent<IconeCategoria>())
+            {
+                icone->CorFundo(resources->GetCorCategorias(categoria));
+                icone->NomeCategoria(resources->GetTextoCategorias(categoria));
+            }
+        }
+        const bool eterno = categoria == Ambiente::QUINTAL;
+        engine::GameObject* modelo = eterno ? iconePermanente.Get() : iconeConsumivel.Get();
+        if (!modelo)
+            continue;
+        for (CadastroItemLoja* item : cadastro[static_cast<std::size_t>(categoria)])
+        {
+            engine::GameObject& tile = engine::Instantiate(*modelo, container);
+            tile.SetActive(true);
+            tile.GetTransform().SetLocalScale({1, 1});
+            if (auto* mono = tile.GetComponent<AbstractItemLojaMono>())
+            {
+                mono->SetConfigItem(*item);
+                mono->SetObjetoItem(*item);
+            }
+        }
+    }
+}
+
+void LojaManager::SaidaAnimada()
+{
+    if (engine::GameObject* painel = lojaAnimada.Get())
+        if (auto* animator = painel->GetComponent<engine::Animator>())
+            animator->SetTrigger(gatilhoSaindo);
+}
+
+void LojaManager::CliqueBotaoLoja(CadastroItemLoja& item)
+{
+    auto placar = Hub::Placar();
+    if (!item.IsEterno())
+    {
+        item.Estoque(item.Estoque() + 1);
+        if (auto* tile = dynamic_cast<ItemLojaConsumivel*>(TileDe(item)))
+            tile->ExibeEstoqueItem();
+        placar->UsaMoedas(item.Valor());
+        novoAmbiente = item.Ambiente();
+    }
+    else
+    {
+        if (item.Estoque() == 0)
+        {
+            item.Estoque(1);
+            placar->UsaMoedas(item.Valor());
+        }
+        if (item.Nome().find("Casinha") != std::string::npos)
+            novoAmbiente = Ambiente::QUINTAL;
+        ItemSelecionado(item);
+    }
+    InventarioController::ItemCompradoSelecionado(&item);
+    RefreshLoja();
+}
+
+void LojaManager::RefreshLoja()
+{
+    for (const auto& lista : InventarioController::CadastroGeral())
+        for (CadastroItemLoja* item : lista)
+            if (AbstractItemLojaMono* tile = TileDe(*item))
+                tile->SetBotaoItem();
+}
+
+void LojaManager::ItemSelecionado(CadastroItemLoja& item)
+{
+    item.EmUso(true);
+    if (AbstractItemLojaMono* tile = TileDe(item))
+        tile->SetBotaoItem();
+}
+
+} // namespace zunko

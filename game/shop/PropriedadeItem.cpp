@@ -1,0 +1,19 @@
+#include "game/shop/PropriedadeItem.h"
+
+#include "engine/ui/Image.h"
+
+namespace zunko
+{
+
+void PropriedadeItem::SetCorItemPermanente(engine::Color corItem)
+{
+    if (auto* imagem = imagePropriedade.Get())
+        imagem->color = corItem;
+}
+
+void PropriedadeItem::OnCloned(const engine::CloneMap& map)
+{
+    imagePropriedade = map.Map(imagePropriedade);
+}
+
+} // namespace zunko

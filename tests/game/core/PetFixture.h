@@ -1,0 +1,237 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/Notifications.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Image.h"
+#include "game/core/AmbienteItens.h"
+#include "game/core/BalaoNotificacao.h"
+#include "game/core/Banheirinho.h"
+#include "game/core/ComponentePainel.h"
+#include "game/core/DataBase.h"
+#include "game/core/IconeBalao.h"
+#include "game/core/Persistency.h"
+#include "game/core/StatusBar.h"
+#include "game/core/TimeManager.h"
+#include "game/core/Zunko.h"
+#include "game/core/ZunkoStatus.h"
+#include "game/guidance/PainelMensagem.h"
+#include "game/screens/BotaoManager.h"
+#include "game/screens/Hub.h"
+#include "game/screens/TelaManager.h"
+#include "game/shop/PlacarMoedas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zunko_test
+{
+
+/// UTC offset of the test clock.
+inline constexpr int Brasilia = -3 * 3600;
+
+/// A saved game, written the way the status model's save writes it.
+struct Salvo
+{
+    float energia = 100;
+    float alimentacao = 100;
+    float saude = 100;
+    float felicidade = 100;
+    int coco = 0;
+    int countSujo = 0;
+    int countEnergia = 0;
+    int countCoco = 0;
+    bool dormindo = false;
+    int moedas = 200;
+};
+
+/// A fresh store in a temporary folder, a manual clock and the notification service made current, and the
+/// real frame loop. The pet's scene "Zunko" holds the status model, the avatar, the yard items with a litter
+/// box of four places, the coin counter, the buttons, the message panel, and the four gauges and balloons.
+class PetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zunko-status-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        pasta = pattern;
+        store = std::make_unique<engine::PreferenceStore>(pasta);
+        lembretes = std::make_unique<engine::NotificationService>(*store);
+        zunko::BotaoManager::isQuitting = false;
+        zunko::TelaManager::Reset();
+        zunko::Persistency::isStarted = false;
+        game = std::make_unique<engine::testing::HeadlessGame>();
+        TornarAtuais();
+        engine::Time::SetTimeScale(1);
+        game->RegisterScene("Zunko", "Testes/Zunko", [this](engine::Scene& scene) { ConstruirTela(scene); });
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        engine::NotificationService::SetCurrent(nullptr);
+        engine::Clock::SetCurrent(nullptr);
+        engine::PreferenceStore::SetCurrent(nullptr);
+        lembretes.reset();
+        store.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(pasta, ec);
+        engine::Time::SetTimeScale(1);
+    }
+
+    void TornarAtuais()
+    {
+        engine::PreferenceStore::SetCurrent(store.get());
+        engine::Clock::SetCurrent(&relogio);
+        engine::NotificationService::SetCurrent(lembretes.get());
+    }
+
+    /// Writes a saved game with the tutorial completed and the checkpoint at the clock's time.
+    void Gravar(const Salvo& s)
+    {
+        using zunko::DataBase;
+        DataBase::SetTutorialCompleted();
+        DataBase::SetMoedasAppFirstRun(s.moedas);
+        DataBase::SetStatusEnergia(s.energia);
+        DataBase::SetStatusAlimentacao(s.alimentacao);
+        DataBase::SetStatusSaude(s.saude);
+        DataBase::SetStatusFelicidade(s.felicidade);
+        DataBase::SetStatusCoco(s.coco);
+        DataBase::SetCountSujo(s.countSujo);
+        DataBase::SetCountEnergia(s.countEnergia);
+        DataBase::SetCountCoco(s.countCoco);
+        DataBase::SetZunkoDormindo(s.dormindo);
+        zunko::TimeManager::SetCheckPoint();
+    }
+
+    /// Loads the pet's scene (its components are awake, not yet started).
+    zunko::ZunkoStatus& Abrir()
+    {
+        game->LoadScene("Zunko");
+        return *zunko::Hub::ZunkoStatus();
+    }
+    /// Loads the pet's scene and runs its first frame (Start) at normal speed.
+    zunko::ZunkoStatus& AbrirEIniciar()
+    {
+        zunko::ZunkoStatus& status = Abrir();
+        game->Step();
+        return status;
+    }
+    void Fechar()
+    {
+        game->GetEngine().QueueUnload("Zunko");
+        game->Step();
+    }
+
+    /// Frames of exactly one open tick each (4 s of game time).
+    void Ticks(int n)
+    {
+        engine::Time::SetTimeScale(240);
+        game->Step(n);
+        engine::Time::SetTimeScale(1);
+    }
+
+    zunko::ComponentePainel& Medidor(const char* nome) { return *medidores.at(nome); }
+
+    std::string pasta;
+    std::unique_ptr<engine::PreferenceStore> store;
+    engine::ManualClock relogio{engine::DateTime::FromLocal(2024, 3, 12, 12, 0, 0, Brasilia)};
+    std::unique_ptr<engine::NotificationService> lembretes;
+    std::unique_ptr<engine::testing::HeadlessGame> game;
+    /// Runs on the status model as the scene is built (the scene's own settings).
+    std::function<void(zunko::ZunkoStatus&)> configurar;
+    std::map<std::string, zunko::ComponentePainel*> medidores;
+    std::vector<engine::GameObject*> cocos;
+    std::map<std::string, zunko::BalaoNotificacao*> baloes;
+
+private:
+    void ConstruirTela(engine::Scene& scene)
+    {
+        // The status model first: on a fresh install it writes the coins the counter reads.
+        auto& status = scene.CreateObject("ZunkoStatus").AddComponent<zunko::ZunkoStatus>();
+        medidores.clear();
+        baloes.clear();
+        const std::map<std::string, zunko::Barra> barras{{"energia", zunko::Barra::ENERGIA},
+                                                         {"alimentacao", zunko::Barra::ALIMENTACAO},
+                                                         {"saude", zunko::Barra::SAUDE},
+                                                         {"felicidade", zunko::Barra::FELICIDADE}};
+        for (const char* nome : {"energia", "alimentacao", "saude", "felicidade"})
+        {
+            engine::GameObject& liquido = scene.CreateObject(std::string("Liquido_") + nome);
+            auto& imagem = liquido.AddComponent<engine::Image>();
+            imagem.type = engine::Image::Type::FILLED;
+            auto& barra = liquido.AddComponent<zunko::StatusBar>();
+            barra.image = &imagem;
+            auto& painel = liquido.AddComponent<zunko::ComponentePainel>();
+            painel.liquidoBar = &barra;
+            medidores[nome] = &painel;
+            auto& balao =
+                scene.CreateObject(std::string("Balao_") + nome).AddComponent<zunko::BalaoNotificacao>();
+            balao.compPainel = &painel;
+            engine::GameObject& variante = balao.GetGameObject().CreateChild("Icone");
+            auto& icone = variante.AddComponent<zunko::IconeBalao>();
+            icone.barra = barras.at(nome);
+            icone.icone = &variante;
+            balao.baloes.emplace_back(&icone);
+            baloes[nome] = &balao;
+        }
+        status.liquidoEnergia = medidores["energia"];
+        status.liquidoAlimentacao = medidores["alimentacao"];
+        status.liquidoSaude = medidores["saude"];
+        status.liquidoFelicidade = medidores["felicidade"];
+        status.balaoEnergia = baloes["energia"];
+        status.balaoAlimentacao = baloes["alimentacao"];
+        status.balaoSaude = baloes["saude"];
+        status.balaoFelicidade = baloes["felicidade"];
+        if (configurar)
+            configurar(status);
+
+        scene.CreateObject("Zunko").AddComponent<zunko::Zunko>();
+
+        engine::GameObject& quintal = scene.CreateObject("AmbienteItens");
+        auto& itens = quintal.AddComponent<zunko::AmbienteItens>();
+        engine::GameObject& caixa = quintal.CreateChild("Banheirinho");
+        auto& banheirinho = caixa.AddComponent<zunko::Banheirinho>();
+        cocos.clear();
+        for (int i = 0; i < 4; ++i)
+        {
+            engine::GameObject& coco = caixa.CreateChild("Coco" + std::to_string(i));
+            banheirinho.caixaDeAreia.emplace_back(&coco);
+            cocos.push_back(&coco);
+        }
+        itens.banheirinho = &banheirinho;
+
+        scene.CreateObject("Placar").AddComponent<zunko::PlacarMoedas>();
+        engine::GameObject& botoes = scene.CreateObject("Botoes");
+        auto& manager = botoes.AddComponent<zunko::BotaoManager>();
+        manager.botaoHome = &botoes.CreateChild("Home");
+        manager.botaoVoltar = &botoes.CreateChild("Voltar");
+        scene.CreateObject("Painel").AddComponent<zunko::PainelMensagem>();
+    }
+};
+
+/// Droppings the litter box shows.
+inline int CocosVisiveis(const std::vector<engine::GameObject*>& cocos)
+{
+    int n = 0;
+    for (auto* c : cocos)
+        n += c->ActiveSelf() ? 1 : 0;
+    return n;
+}
+
+} // namespace zunko_test

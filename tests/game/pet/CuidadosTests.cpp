@@ -1,0 +1,196 @@
+#include "TelaZunkoFixture.h"
+
+#include "engine/core/Error.h"
+#include "game/core/Esponja.h"
+
+using namespace zunko;
+using zunko_pet_test::Salvo;
+using zunko_pet_test::TelaZunkoTest;
+
+namespace
+{
+constexpr engine::Vector2 caixa{3.45f, -1.55f};
+constexpr engine::Vector2 casinha{-3.0f, 0.1f};
+constexpr engine::Vector2 esponja{-3.4f, -1.7f};
+constexpr engine::Vector2 chuveiro{1.45f, 1.75f};
+constexpr engine::Vector2 foraDoPet{-2.2f, -0.6f};
+} // namespace
+
+TEST_F(TelaZunkoTest, EachClickOnTheLitterBoxCleansOneDroppingForOneCoin)
+{
+    Abrir({.coco = 3});
+    const int moedas = DataBase::GetMoedas();
+    auto visiveis = [&]
+    {
+        int n = 0;
+        for (const char* nome :
+             {"ItensQuintal/Caixinha/Banheirinho/Coco1", "ItensQuintal/Caixinha/Banheirinho/Coco2",
+              "ItensQuintal/Caixinha/Banheirinho/Coco3"})
+            n += Objeto(nome).ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(visiveis(), 3);
+    for (int i = 1; i <= 4; ++i)
+    {
+        Clicar(caixa);
+        EXPECT_EQ(ZunkoStatus::GetCoco(), std::max(0, 3 - i)) << i;
+        EXPECT_EQ(visiveis(), std::max(0, 3 - i)) << i;
+        EXPECT_EQ(DataBase::GetMoedas(), moedas + std::min(i, 3)) << "a click on an empty box pays nothing";
+    }
+}
+
+TEST_F(TelaZunkoTest, TheSpongeSumsItsRubbingOverSeveralTouchesOfOnePress)
+{
+    Zunko& zunko = Abrir({.ambiente = Ambiente::PETSHOP});
+    Esponja& sabao = *Objeto("ItensPetShop/Esponja").GetComponent<Esponja>();
+    Pressionar(esponja);
+    Mover({esponja.x + 0.5f, esponja.y});
+    Mover(naBarriga);
+    game->AdvanceSeconds(0.3);
+    Mover(foraDoPet);
+    game->AdvanceSeconds(0.5);
+    EXPECT_FALSE(sabao.IsTriggering());
+    EXPECT_FALSE(zunko.IsEnsaboado()) << "0.3 s of rubbing is not enough";
+    Mover(naBarriga);
+    game->AdvanceSeconds(0.3);
+    EXPECT_TRUE(zunko.IsEnsaboado()) << "0.3 s + 0.3 s > 0.5 s";
+    EXPECT_TRUE(zunko.ensaboandoParticles->GetGameObject().ActiveSelf());
+    Soltar(naBarriga);
+    EXPECT_EQ(Objeto("ItensPetShop/Esponja").GetTransform().Position(), esponja)
+        << "back where the press began";
+    EXPECT_EQ(sabao.ContBucha(), 0);
+
+    // A new press starts counting from zero.
+    zunko.Enxaguar();
+    game->AdvanceSeconds(3.1);
+    ASSERT_FALSE(zunko.IsEnsaboado());
+    for (int toque = 0; toque < 2; ++toque)
+    {
+        Pressionar(esponja);
+        Mover({esponja.x + 0.5f, esponja.y});
+        Mover(naBarriga);
+        game->AdvanceSeconds(0.3);
+        Soltar(naBarriga);
+    }
+    EXPECT_FALSE(zunko.IsEnsaboado());
+}
+
+TEST_F(TelaZunkoTest, HoldingTheShowerPulsesTheRinseOncePerSecond)
+{
+    Zunko& zunko = Abrir({.ambiente = Ambiente::PETSHOP});
+    engine::GameObject& gotas = Objeto("ItensPetShop/Chuveiro/GotasDeAgua");
+    zunko.Ensaboar();
+    Pressionar(chuveiro);
+    EXPECT_TRUE(gotas.ActiveSelf());
+    game->AdvanceSeconds(0.9);
+    EXPECT_TRUE(zunko.IsEnsaboado()) << "no pulse before one second";
+    game->AdvanceSeconds(0.15);
+    EXPECT_FALSE(zunko.IsEnsaboado());
+    EXPECT_FALSE(zunko.IsEnxaguado()) << "the rinse runs for 3 s";
+    game->AdvanceSeconds(2.45); // held 3.5 s: three pulses, only the first could act
+    Soltar(chuveiro);
+    EXPECT_FALSE(gotas.ActiveSelf());
+    game->AdvanceSeconds(0.6);
+    EXPECT_TRUE(zunko.IsEnxaguado());
+    EXPECT_FALSE(zunko.ensaboandoParticles->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TelaZunkoTest, AWashPaysOnlyForADirtyPetRinsedInThePetShop)
+{
+    struct Caso
+    {
+        bool sujo;
+        bool sai;
+        int bonus;
+    };
+    for (auto [sujo, sai, bonus] : {Caso{true, false, 1}, Caso{false, false, 0}, Caso{true, true, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << "sujo " << sujo << " sai " << sai);
+        Zunko& zunko = Abrir({.ambiente = Ambiente::PETSHOP});
+        if (sujo)
+            Status().SetSujo();
+        ASSERT_EQ(zunko.IsSujo(), sujo);
+        ASSERT_EQ(zunko.sujeiras[0]->ActiveSelf(), sujo);
+        const int moedas = DataBase::GetMoedas();
+        zunko.Ensaboar();
+        game->AdvanceSeconds(1.05);
+        EXPECT_FALSE(zunko.IsSujo()) << "the dirt goes 1 s after soaping, before the rinse";
+        EXPECT_FALSE(zunko.sujeiras[0]->ActiveSelf());
+        if (sai)
+        {
+            DataBase::SetAmbiente(Ambiente::QUINTAL);
+            zunko.CheckSaiuSemEnxaguar();
+            EXPECT_FALSE(zunko.IsEnsaboado());
+            EXPECT_TRUE(zunko.IsEnxaguado());
+        }
+        else
+        {
+            zunko.Enxaguar();
+            zunko.Ensaboar(); // while the rinse runs: nothing
+            game->AdvanceSeconds(3.05);
+        }
+        EXPECT_EQ(DataBase::GetMoedas(), moedas + bonus);
+        EXPECT_EQ(Status().GetCountSujo(), 0);
+        game->GetEngine().QueueUnload(nomeCenaZunko);
+        game->Step();
+    }
+}
+
+TEST_F(TelaZunkoTest, SleepingSwapsThePetAndTheYardForTheSleepingDoghouseAndBack)
+{
+    Zunko& zunko = Abrir({.saude = 15});
+    engine::GameObject& dormindo = Objeto("CasinhaDormindo");
+    ASSERT_FALSE(dormindo.ActiveSelf());
+    ASSERT_TRUE(Objeto("ItensQuintal/Casinha").ActiveSelf());
+
+    Clicar(casinha);
+    EXPECT_TRUE(zunko.IsDormindo());
+    EXPECT_TRUE(DataBase::GetZunkoDormindo());
+    EXPECT_FALSE(zunko.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Objeto("ItensQuintal/Casinha").ActiveSelf());
+    EXPECT_FALSE(Objeto("ItensQuintal/Caixinha").ActiveSelf());
+    EXPECT_TRUE(dormindo.ActiveSelf());
+    EXPECT_TRUE(Objeto("CasinhaDormindo/Termometro").ActiveSelf()) << "sick: the thermometer shows";
+    EXPECT_TRUE(Objeto("CasinhaDormindo/HumorTriste").ActiveSelf());
+    EXPECT_FALSE(Objeto("CasinhaDormindo/Sujeira").ActiveSelf());
+
+    // Getting well while asleep takes the thermometer away at the next health step.
+    Status().AddSaude(30, true);
+    EXPECT_FALSE(Objeto("CasinhaDormindo/Termometro").ActiveSelf());
+
+    Clicar({0, 0});
+    EXPECT_FALSE(zunko.IsDormindo());
+    EXPECT_FALSE(DataBase::GetZunkoDormindo());
+    EXPECT_TRUE(zunko.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Objeto("ItensQuintal/Casinha").ActiveSelf());
+    EXPECT_TRUE(Objeto("ItensQuintal/Caixinha").ActiveSelf());
+    EXPECT_FALSE(dormindo.ActiveSelf());
+}
+
+TEST_F(TelaZunkoTest, SleepIsRefusedOutsideTheYard)
+{
+    Zunko& zunko = Abrir({.ambiente = Ambiente::COZINHA});
+    try
+    {
+        zunko.SetDormindo(true, false);
+        FAIL() << "no error";
+    }
+    catch (const engine::Error& e)
+    {
+        EXPECT_STREQ(e.what(), "Não é possível colocar o Zunko para dormir sem estar no Quintal");
+    }
+    EXPECT_FALSE(zunko.IsDormindo());
+    EXPECT_FALSE(DataBase::GetZunkoDormindo());
+    EXPECT_TRUE(zunko.GetGameObject().ActiveSelf());
+}
+
+TEST_F(TelaZunkoTest, AStoredSleepOpensOnTheSleepingDoghouse)
+{
+    Zunko& zunko = Abrir({.dormindo = true});
+    EXPECT_TRUE(zunko.IsDormindo());
+    EXPECT_FALSE(zunko.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Objeto("CasinhaDormindo").ActiveSelf());
+    EXPECT_FALSE(Objeto("ItensQuintal/Casinha").ActiveSelf());
+    zunko.SetDormindo(true, false); // already asleep: nothing
+    EXPECT_TRUE(Objeto("CasinhaDormindo").ActiveSelf());
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessGame.h"
+#include "game/core/AmbienteItens.h"
+#include "game/core/BalaoNotificacao.h"
+#include "game/core/CasinhaDormindo.h"
+#include "game/core/DataBase.h"
+#include "game/core/Persistency.h"
+#include "game/core/TimeManager.h"
+#include "game/core/Zunko.h"
+#include "game/core/ZunkoClickOrDrag.h"
+#include "game/core/ZunkoStatus.h"
+#include "game/guidance/PainelMensagem.h"
+#include "game/scenes/CenaZunko.h"
+#include "game/screens/BotaoManager.h"
+#include "game/screens/Hub.h"
+#include "game/screens/TelaManager.h"
+#include "game/shop/InventarioController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace zunko_pet_test
+{
+
+/// A saved game with the tutorial completed.
+struct Salvo
+{
+    float energia = 100;
+    float alimentacao = 100;
+    float saude = 100;
+    float felicidade = 100;
+    int coco = 0;
+    bool dormindo = false;
+    zunko::Ambiente ambiente = zunko::Ambiente::QUINTAL;
+    bool tutorial = true;
+    int moedas = 200;
+};
+
+/// The real pet screen, built by its own scene builder, in the real loop with a temporary save. Started
+/// alone, the screen brings its camera, backyard and message panel.
+class TelaZunkoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zunko::BotaoManager::isQuitting = false;
+        zunko::TelaManager::Reset();
+        zunko::Persistency::isStarted = false;
+        zunko::InventarioController::Descarta();
+        game = std::make_unique<engine::testing::HeadlessGame>();
+        engine::Time::SetTimeScale(1);
+        zunko::RegistrarCenaZunko(game->GetEngine().Catalogue());
+        // The tutorial pop-up's own scene is another screen's; an empty one stands in for it.
+        game->RegisterScene("Tutorial", "Testes/Tutorial", [](engine::Scene&) {});
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        zunko::InventarioController::Descarta();
+        engine::Time::SetTimeScale(1);
+    }
+
+    void Gravar(const Salvo& s)
+    {
+        using zunko::DataBase;
+        if (s.tutorial)
+            DataBase::SetTutorialCompleted();
+        DataBase::SetMoedasAppFirstRun(s.moedas);
+        DataBase::SetStatusEnergia(s.energia);
+        DataBase::SetStatusAlimentacao(s.alimentacao);
+        DataBase::SetStatusSaude(s.saude);
+        DataBase::SetStatusFelicidade(s.felicidade);
+        DataBase::SetStatusCoco(s.coco);
+        DataBase::SetZunkoDormindo(s.dormindo);
+        DataBase::SetCountSujo(0);
+        DataBase::SetAmbiente(s.ambiente);
+        zunko::TimeManager::SetCheckPoint();
+    }
+
+    /// Writes the save, loads the screen and runs its first frame.
+    zunko::Zunko& Abrir(const Salvo& s = {})
+    {
+        Gravar(s);
+        game->LoadScene(zunko::nomeCenaZunko);
+        game->Step();
+        return *zunko::Hub::Zunko();
+    }
+
+    zunko::ZunkoStatus& Status() { return *zunko::Hub::ZunkoStatus(); }
+    engine::GameObject& Objeto(const std::string& caminho)
+    {
+        engine::GameObject* o = game->GetEngine().FindScene(zunko::nomeCenaZunko)->Find(caminho);
+        if (!o)
+            throw std::runtime_error("no object " + caminho);
+        return *o;
+    }
+
+    /// Window pixel of a world point.
+    static engine::Vector2 Tela(engine::Vector2 mundo)
+    {
+        return engine::Camera::Main()->WorldToScreenPoint(mundo);
+    }
+
+    void Pressionar(engine::Vector2 mundo)
+    {
+        const auto p = Tela(mundo);
+        game->PointerDown(p.x, p.y);
+        game->Step();
+    }
+    void Mover(engine::Vector2 mundo)
+    {
+        const auto p = Tela(mundo);
+        game->PointerMove(p.x, p.y);
+        game->Step();
+    }
+    void Soltar(engine::Vector2 mundo)
+    {
+        const auto p = Tela(mundo);
+        game->PointerUp(p.x, p.y);
+        game->Step();
+    }
+    void Clicar(engine::Vector2 mundo)
+    {
+        Pressionar(mundo);
+        Soltar(mundo);
+    }
+
+    /// A point on the pet's body.
+    static constexpr engine::Vector2 naBarriga{0.3f, -0.6f};
+
+    /// Ticks of the status model: one per frame of 4 s.
+    void Ticks(int n)
+    {
+        engine::Time::SetTimeScale(240);
+        game->Step(n);
+        engine::Time::SetTimeScale(1);
+    }
+
+    std::unique_ptr<engine::testing::HeadlessGame> game;
+};
+
+} // namespace zunko_pet_test

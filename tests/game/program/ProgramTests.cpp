@@ -1,0 +1,136 @@
+// Runs the real zunkopet program, headless, as CI and a player's machine would.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct Resultado
+{
+    int codigo = -1;
+    std::string saida; // stdout and stderr together
+};
+
+Resultado Rodar(const std::vector<std::string>& args)
+{
+    std::string programa = std::string(ZUNKO_TEST_BINARY_DIR) + "/app/zunkopet";
+    std::vector<char*> argv;
+    argv.push_back(programa.data());
+    std::vector<std::string> copia = args;
+    for (auto& a : copia)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int canal[2];
+    if (pipe(canal) != 0)
+        return {};
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, canal[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&acoes, canal[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&acoes, canal[0]);
+    pid_t pid = 0;
+    Resultado r;
+    if (posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv.data(), environ) != 0)
+        return r;
+    posix_spawn_file_actions_destroy(&acoes);
+    close(canal[1]);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(canal[0], buffer, sizeof buffer)) > 0)
+        r.saida.append(buffer, static_cast<std::size_t>(n));
+    close(canal[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class Programa : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string modelo = (fs::temp_directory_path() / "zunkopet-programa-XXXXXX").string();
+        ASSERT_NE(mkdtemp(modelo.data()), nullptr);
+        pasta = modelo;
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+    std::string Escrever(const std::string& nome, const std::string& texto)
+    {
+        std::string caminho = (pasta / nome).string();
+        std::ofstream(caminho) << texto;
+        return caminho;
+    }
+    fs::path pasta;
+};
+
+SDL_Color Pixel(SDL_Surface* s, int x, int y)
+{
+    Uint32 valor = 0;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&valor, p, s->format->BytesPerPixel);
+    SDL_Color c{};
+    SDL_GetRGBA(valor, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+} // namespace
+
+TEST_F(Programa, AScriptedHeadlessRunDrawsTheStartScreenAndSaves)
+{
+    std::string captura = (pasta / "inicio.png").string();
+    std::string roteiro = Escrever("roteiro.txt", "wait 0.5\nscreenshot " + captura + "\nwait 0.2\nquit\n");
+    auto r =
+        Rodar({"--headless", "--seed", "7", "--data-dir", (pasta / "save").string(), "--script", roteiro});
+    ASSERT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_TRUE(fs::exists(pasta / "save" / "zunkopet.sqlite3")) << "quitting saves";
+
+    SDL_Surface* imagem = IMG_Load(captura.c_str());
+    ASSERT_NE(imagem, nullptr) << r.saida;
+    EXPECT_EQ(imagem->w, 1280);
+    EXPECT_EQ(imagem->h, 720);
+    SDL_Color ceu = Pixel(imagem, 450, 290);
+    EXPECT_GT(ceu.b, ceu.r) << "sky above the hills is blue";
+    SDL_Color botao = Pixel(imagem, 588, 585);
+    EXPECT_GT(botao.g, botao.r) << "the play button is green";
+    EXPECT_GT(botao.g, botao.b);
+    SDL_FreeSurface(imagem);
+}
+
+TEST_F(Programa, RefusesABadScriptOrArgumentAndWritesNothing)
+{
+    std::string roteiro = Escrever("ruim.txt", "wait 1\nclik 3 4\n");
+    std::string save = (pasta / "save").string();
+    auto r = Rodar({"--headless", "--data-dir", save, "--script", roteiro});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_NE(r.saida.find("linha 2"), std::string::npos) << r.saida;
+    EXPECT_FALSE(fs::exists(save)) << "nothing is written for a refused script";
+
+    auto semValor = Rodar({"--headless", "--frames"});
+    EXPECT_EQ(semValor.codigo, 2);
+    auto desconhecida = Rodar({"--janela-magica"});
+    EXPECT_EQ(desconhecida.codigo, 2);
+    EXPECT_NE(desconhecida.saida.find("--janela-magica"), std::string::npos);
+}
+
+TEST_F(Programa, HelpListsTheOptions)
+{
+    auto r = Rodar({"--help"});
+    EXPECT_EQ(r.codigo, 0);
+    for (const char* opcao :
+         {"--headless", "--data-dir", "--seed", "--frames", "--scene", "--script", "--screenshot"})
+        EXPECT_NE(r.saida.find(opcao), std::string::npos) << opcao;
+}

@@ -1,0 +1,223 @@
+#include "FluxoFixture.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/AmbienteManager.h"
+#include "game/screens/BotaoManager.h"
+#include "game/screens/ClickVoltar.h"
+#include "game/screens/Hub.h"
+#include "game/shop/BotaoLoja.h"
+#include "game/shop/IconeCategoria.h"
+#include "game/shop/ItemLojaConsumivel.h"
+#include "game/shop/ItemLojaPermanente.h"
+#include "game/shop/LojaManager.h"
+#include "game/shop/TelaAmbientesResources.h"
+#include "game/ui/ClickBounce.h"
+
+using zunko::Ambiente;
+using zunko::BotaoLoja;
+using zunko::DataBase;
+using zunko::Hub;
+using zunko::InventarioController;
+using zunko::Item;
+using zunko::TelaManager;
+
+namespace
+{
+
+class LojaTest : public zunko_test::FluxoTest
+{
+protected:
+    void AbrirLoja(Ambiente ambiente, int moedas)
+    {
+        JogoSalvo(ambiente, moedas);
+        AbrirZunko();
+        TelaManager::LoadPopupScene(zunko::nomeCenaLoja);
+        game->AdvanceSeconds(0.5);
+        ASSERT_TRUE(Hub::Loja());
+    }
+
+    static BotaoLoja& Botao(Item item)
+    {
+        auto* tile = InventarioController::Get(item)->ItemMono()->GetComponent<zunko::AbstractItemLojaMono>();
+        return *tile->botao;
+    }
+    static std::string Texto(Item item) { return Botao(item).textoBotao->text; }
+    static engine::Color Cor(Item item) { return Botao(item).fundoBotao->color; }
+
+    /// Presses a shop button and lets its bounce finish.
+    void Pressionar(Item item)
+    {
+        Botao(item).OnPointerDown({});
+        game->AdvanceSeconds(0.5);
+    }
+
+    /// The back button of the persistent scene.
+    static zunko::ClickVoltar& Voltar()
+    {
+        return *Hub::BotaoManager()->botaoVoltar->GetComponent<zunko::ClickVoltar>();
+    }
+
+    void FecharLoja()
+    {
+        Voltar().OnPointerDown({});
+        game->AdvanceSeconds(2);
+    }
+
+    static std::vector<std::string> Secoes()
+    {
+        std::vector<std::string> titulos;
+        for (const auto& filho : Hub::Loja()->containerLoja->Children())
+            if (auto* icone = filho->GetComponent<zunko::IconeCategoria>())
+                titulos.push_back(icone->text->text);
+        return titulos;
+    }
+
+    static Ambiente AmbienteAtual() { return Hub::AmbienteManager()->GetCurrentAmbiente(); }
+};
+
+TEST_F(LojaTest, SectionsFollowTheCurrentEnvironment)
+{
+    AbrirLoja(Ambiente::COZINHA, 200);
+    EXPECT_EQ(Secoes(), (std::vector<std::string>{"Comidas e bebidas", "Saúde e energia", "Diversos"}));
+    EXPECT_EQ(Hub::Loja()->containerLoja->ChildCount(), 3u + 25u);
+    FecharLoja();
+    EXPECT_FALSE(Carregada(zunko::nomeCenaLoja));
+
+    DataBase::SetAmbiente(Ambiente::QUINTAL);
+    Hub::AmbienteManager()->SetCurrentAmbiente(Ambiente::QUINTAL);
+    game->AdvanceSeconds(1);
+    TelaManager::LoadPopupScene(zunko::nomeCenaLoja);
+    game->AdvanceSeconds(0.5);
+    EXPECT_EQ(Secoes(), (std::vector<std::string>{"Diversos", "Saúde e energia", "Comidas e bebidas"}));
+}
+
+TEST_F(LojaTest, FiveCoinsBuyTheWaterAndEveryButtonFollowsTheNewBalance)
+{
+    AbrirLoja(Ambiente::COZINHA, 5);
+    auto resources = Hub::Resources();
+    const engine::Color corCozinha = resources->GetCorCategorias(Ambiente::COZINHA);
+    const engine::Color corInativo = resources->GetCorStatusItem(zunko::Status_Compra::INATIVO);
+    EXPECT_EQ(Texto(Item::AGUA), "Comprar");
+    EXPECT_EQ(Cor(Item::AGUA), corCozinha);
+    EXPECT_EQ(Botao(Item::AGUA).icone, BotaoLoja::IconeBotao::ATIVO);
+    EXPECT_EQ(Texto(Item::BISCOITO), "Comprar");
+    EXPECT_EQ(Cor(Item::BISCOITO), corInativo);
+
+    Pressionar(Item::BISCOITO); // cannot be paid: nothing happens
+    EXPECT_EQ(InventarioController::Get(Item::BISCOITO)->Estoque(), 1);
+    EXPECT_EQ(DataBase::GetEstoqueItem("BISCOITO"), 1);
+    EXPECT_EQ(DataBase::GetMoedas(), 5);
+
+    Pressionar(Item::AGUA);
+    EXPECT_EQ(DataBase::GetMoedas(), 2);
+    EXPECT_EQ(InventarioController::Get(Item::AGUA)->Estoque(), 1);
+    EXPECT_EQ(DataBase::GetEstoqueItem("AGUA"), 1);
+    auto* tileAgua = InventarioController::Get(Item::AGUA)->ItemMono()->GetComponent<zunko::ItemLojaConsumivel>();
+    EXPECT_EQ(tileAgua->estoque->text, "1");
+    // Refreshed everywhere: the water itself is now out of reach too.
+    EXPECT_EQ(Botao(Item::AGUA).icone, BotaoLoja::IconeBotao::INATIVO);
+    EXPECT_EQ(Cor(Item::AGUA), corInativo);
+    EXPECT_EQ(Botao(Item::SAUDE_P).icone, BotaoLoja::IconeBotao::INATIVO);
+    EXPECT_EQ(Botao(Item::CASA_AZUL).icone, BotaoLoja::IconeBotao::INATIVO);
+}
+
+TEST_F(LojaTest, BlueCollarIsBoughtPutInUseAndTheEnvironmentStays)
+{
+    AbrirLoja(Ambiente::COZINHA, 200);
+    Pressionar(Item::COLEIRA_AZUL);
+    auto* azul = InventarioController::Get(Item::COLEIRA_AZUL);
+    auto* branca = InventarioController::Get(Item::COLEIRA_BRANCA);
+    EXPECT_EQ(DataBase::GetMoedas(), 150);
+    EXPECT_EQ(azul->Estoque(), 1);
+    EXPECT_TRUE(azul->EmUso());
+    EXPECT_FALSE(branca->EmUso());
+    EXPECT_TRUE(DataBase::GetColeiraZunko("COLEIRA_AZUL"));
+    EXPECT_FALSE(DataBase::GetColeiraZunko("COLEIRA_BRANCA"));
+
+    auto* tileAzul = azul->ItemMono()->GetComponent<zunko::ItemLojaPermanente>();
+    EXPECT_TRUE(tileAzul->iconeEmUso->ActiveSelf());
+    EXPECT_FALSE(tileAzul->iconeComprar->ActiveSelf());
+    auto* tileBranca = branca->ItemMono()->GetComponent<zunko::ItemLojaPermanente>();
+    EXPECT_EQ(Texto(Item::COLEIRA_BRANCA), "Usar");
+    EXPECT_FALSE(tileBranca->iconeEmUso->ActiveSelf());
+    EXPECT_FALSE(tileBranca->preco->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tileBranca->txtPreco->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tileBranca->iconeComprar->Find("moeda")->ActiveSelf());
+
+    // Pressing the collar in use does nothing.
+    Pressionar(Item::COLEIRA_AZUL);
+    EXPECT_EQ(DataBase::GetMoedas(), 150);
+    EXPECT_TRUE(azul->EmUso());
+
+    FecharLoja();
+    EXPECT_EQ(AmbienteAtual(), Ambiente::COZINHA);
+}
+
+TEST_F(LojaTest, PinkDoghouseFromTheKitchenSwitchesToTheBackyardOnClosing)
+{
+    AbrirLoja(Ambiente::COZINHA, 200);
+    Pressionar(Item::CASA_ROSA);
+    EXPECT_EQ(DataBase::GetMoedas(), 120);
+    EXPECT_TRUE(InventarioController::Get(Item::CASA_ROSA)->EmUso());
+    EXPECT_TRUE(DataBase::GetCasinhaZunko("CASA_ROSA"));
+    EXPECT_FALSE(DataBase::GetCasinhaZunko("CASA_BRANCA"));
+    EXPECT_EQ(AmbienteAtual(), Ambiente::COZINHA);
+    FecharLoja();
+    EXPECT_EQ(AmbienteAtual(), Ambiente::QUINTAL);
+    EXPECT_FALSE(Hub::BotaoManager()->botaoVoltar->ActiveSelf());
+    EXPECT_FALSE(Hub::BotaoManager()->botaoHome->ActiveSelf());
+}
+
+TEST_F(LojaTest, UsarOnAnOwnedDoghouseCostsNothing)
+{
+    DataBase::SetEstoqueItem("CASA_AZUL", 1);
+    AbrirLoja(Ambiente::QUINTAL, 200);
+    EXPECT_EQ(Texto(Item::CASA_AZUL), "Usar");
+    Pressionar(Item::CASA_AZUL);
+    EXPECT_EQ(DataBase::GetMoedas(), 200);
+    EXPECT_TRUE(InventarioController::Get(Item::CASA_AZUL)->EmUso());
+    EXPECT_TRUE(DataBase::GetCasinhaZunko("CASA_AZUL"));
+    EXPECT_FALSE(InventarioController::Get(Item::CASA_BRANCA)->EmUso());
+    EXPECT_EQ(Texto(Item::CASA_BRANCA), "Usar");
+}
+
+// The back button in the shop plays the leave animation and keeps every ClickBounce button blocked until
+// it ends; then the shop closes and the next back press goes back at once.
+TEST_F(LojaTest, BackButtonWaitsForTheLeaveAnimationWithButtonsBlocked)
+{
+    AbrirLoja(Ambiente::COZINHA, 200);
+    zunko::ClickVoltar& voltar = Voltar();
+    EXPECT_EQ(voltar.voltar, zunko::ClickVoltar::Voltar::LOJA);
+    EXPECT_TRUE(voltar.GetGameObject().ActiveSelf());
+    auto* animator = Hub::Loja()->lojaAnimada->GetComponent<engine::Animator>();
+    const float espera = animator->GetClipLength("saindo");
+    ASSERT_GT(espera, 0.2f);
+
+    voltar.OnPointerDown({});
+    game->AdvanceSeconds(0.3); // the press's own bounce
+    EXPECT_TRUE(animator->IsInState("saindo"));
+    EXPECT_TRUE(zunko::ClickBounce::isBloqueado);
+    Botao(Item::AGUA).OnPointerDown({});
+    game->AdvanceSeconds(0.5);
+    EXPECT_EQ(DataBase::GetMoedas(), 200);
+    EXPECT_EQ(InventarioController::Get(Item::AGUA)->Estoque(), 0);
+
+    game->AdvanceSeconds(espera);
+    EXPECT_FALSE(Carregada(zunko::nomeCenaLoja));
+    EXPECT_FALSE(zunko::ClickBounce::isBloqueado);
+    EXPECT_TRUE(Carregada(zunko::nomeCenaZunko));
+    EXPECT_EQ(voltar.voltar, zunko::ClickVoltar::Voltar::DEFAULT);
+
+    // Outside the shop (shown as a minigame would) the back button does not wait: one frame after its
+    // bounce, the start screen.
+    Hub::BotaoManager()->SetAsVoltar();
+    game->Step();
+    voltar.OnPointerDown({});
+    game->AdvanceSeconds(0.3);
+    game->Step(3);
+    EXPECT_TRUE(Carregada(zunko::nomeCenaInicio));
+}
+
+} // namespace
