@@ -7,6 +7,7 @@
 #include "engine/routine/RoutineRunner.h"
 
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine
@@ -107,11 +108,15 @@ private:
     bool destroyMarked = false;
 };
 
-/// Base for concrete components: gives them Clone through their copy constructor.
-template <class Derived>
-class Behaviour : public Component
+/// Base for concrete components: gives them Clone through their copy constructor. `Base` is Component or
+/// an abstract component the concrete one specialises (`Behaviour<BotaoLoja, AbstractCliqueBounce>`).
+template <class Derived, class Base = Component>
+class Behaviour : public Base
 {
+    static_assert(std::is_base_of_v<Component, Base>);
+
 public:
+    using Base::Base;
     std::unique_ptr<Component> Clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
