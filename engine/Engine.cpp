@@ -418,9 +418,9 @@ void Engine::RemoveListener(int id)
     quitListeners.erase(id);
 }
 
-void Engine::SendPause(bool isPaused)
+std::vector<Handle<Component>> Engine::AwakeEnabledComponents() const
 {
-    paused = isPaused;
+    // Handles: a callback may destroy others before their turn.
     std::vector<Handle<Component>> live;
     ForEachObject(
         [&](GameObject& o)
@@ -430,7 +430,13 @@ void Engine::SendPause(bool isPaused)
                     if (c->awoken && c->enabled)
                         live.emplace_back(c.get());
         });
-    for (auto& h : live)
+    return live;
+}
+
+void Engine::SendPause(bool isPaused)
+{
+    paused = isPaused;
+    for (auto& h : AwakeEnabledComponents())
         if (Component* c = h.Get())
             Guard("OnApplicationPause", c, [c, isPaused] { c->OnApplicationPause(isPaused); });
     auto listeners = pauseListeners;
@@ -443,16 +449,7 @@ void Engine::SendQuit()
     if (quitting)
         return;
     quitting = true;
-    std::vector<Handle<Component>> live;
-    ForEachObject(
-        [&](GameObject& o)
-        {
-            if (o.ActiveInHierarchy())
-                for (auto& c : o.components)
-                    if (c->awoken && c->enabled)
-                        live.emplace_back(c.get());
-        });
-    for (auto& h : live)
+    for (auto& h : AwakeEnabledComponents())
         if (Component* c = h.Get())
             Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
     auto listeners = quitListeners;

@@ -105,6 +105,7 @@ private:
         LoadSceneMode mode;
     };
     void RunHooks(Phase phase);
+    std::vector<Handle<Component>> AwakeEnabledComponents() const;
     void StartAndUpdate();
     void ApplyPendingScenes();
     Scene& Build(const SceneCatalogue::Entry& entry, LoadSceneMode mode);
