@@ -12,7 +12,8 @@ namespace zunko
 void CasinhaDormindo::Awake()
 {
     Hub::SetCasinhaDormindo(this);
-    Enable(DataBase::GetZunkoDormindo());
+    // Opening the screen on a sleeping pet is no lying down: no sound.
+    GetGameObject().SetActive(DataBase::GetZunkoDormindo());
 }
 
 void CasinhaDormindo::Start()

@@ -13,6 +13,11 @@
 namespace zunko
 {
 
+void Esponja::Start()
+{
+    dragObject.emplace(GetGameObject(), true);
+}
+
 void Esponja::Update()
 {
     if (!isDown || !isTriggering || completed)
@@ -28,21 +33,21 @@ void Esponja::Update()
     }
 }
 
-void Esponja::OnPointerDown(const engine::PointerEventData& data)
+void Esponja::OnPointerDown(const engine::PointerEventData& /*data*/)
 {
     if (!isDown)
     {
         SeletoresAmbienteEnable(false);
         isDown = true;
     }
-    posicaoInicial = GetTransform().Position();
-    deslocamento = posicaoInicial - data.worldPosition;
+    if (dragObject)
+        dragObject->Down();
 }
 
-void Esponja::OnDrag(const engine::PointerEventData& data)
+void Esponja::OnDrag(const engine::PointerEventData& /*data*/)
 {
-    if (isDown)
-        GetTransform().SetPosition(data.worldPosition + deslocamento);
+    if (isDown && dragObject)
+        dragObject->Drag();
 }
 
 void Esponja::OnPointerUp(const engine::PointerEventData& /*data*/)
@@ -52,7 +57,8 @@ void Esponja::OnPointerUp(const engine::PointerEventData& /*data*/)
     if (auto tutorial = Hub::TutorialManager(); tutorial && completed)
         tutorial->Next();
     completed = false;
-    GetTransform().SetPosition(posicaoInicial);
+    if (dragObject)
+        dragObject->Up(true);
     SeletoresAmbienteEnable(true);
     isDown = false;
     contBucha = 0;

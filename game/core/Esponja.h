@@ -2,6 +2,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/shop/DragObject.h"
+
+#include <optional>
 
 namespace zunko
 {
@@ -13,6 +16,7 @@ public:
     /// Seconds of rubbing needed.
     float timePassarBucha = 0.5f;
 
+    void Start() override;
     void Update() override;
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEventData& data) override;
@@ -33,9 +37,8 @@ public:
 private:
     static bool IsPet(const engine::Collider2D& other);
 
-    // The drag: where the press began and the sponge's offset from the pointer.
-    engine::Vector2 posicaoInicial;
-    engine::Vector2 deslocamento;
+    /// Made before the first frame, on this object (a copy makes its own).
+    std::optional<DragObject> dragObject;
     float contBucha = 0;
     bool isTriggering = false;
     bool completed = false;

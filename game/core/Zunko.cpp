@@ -441,10 +441,10 @@ void Zunko::Enxaguar()
         return;
     ensaboado = false;
     enxaguado = false;
-    StartRoutine(EnxaguarDelay(3));
+    StartRoutine(Enxaguar(3));
 }
 
-engine::Routine Zunko::EnxaguarDelay(float delay)
+engine::Routine Zunko::Enxaguar(float delay)
 {
     if (auto* espuma = ensaboandoParticles.Get())
         espuma->gravityModifier = 0.2f; // the foam runs down

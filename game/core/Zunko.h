@@ -164,7 +164,7 @@ private:
     engine::Routine ResetCabeca(Cabeca anterior);
     engine::Routine LinguaNormal();
     engine::Routine Limpar(float delay);
-    engine::Routine EnxaguarDelay(float delay);
+    engine::Routine Enxaguar(float delay);
     void MostrarEspuma(bool value);
     void MostrarDormindo(bool value, bool fast);
     static void Mostrar(const engine::Handle<engine::GameObject>& objeto, bool value);

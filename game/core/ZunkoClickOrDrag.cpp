@@ -1,5 +1,6 @@
 #include "game/core/ZunkoClickOrDrag.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -74,6 +75,9 @@ void ZunkoClickOrDrag::DragAction()
     seconds = 0;
     isDrag = true;
     zunko->SetAcao(Acao::CARINHO);
+    if (somCarinho)
+        if (auto* fonte = GetGameObject().GetComponent<engine::AudioSource>())
+            fonte->PlayOneShot(somCarinho);
     if (auto status = Hub::ZunkoStatus())
         status->CarinhoBonus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "game/core/ClickOrDrag.h"
 
@@ -16,6 +17,8 @@ class ZunkoClickOrDrag : public ClickOrDrag
 public:
     /// Shortest duration of a stroke's petting pose, in seconds.
     float duracaoDoCarinho = 2;
+    /// The fur being stroked, played over the happy whine when a stroke starts.
+    std::shared_ptr<const engine::AudioClip> somCarinho;
 
     std::unique_ptr<engine::Component> Clone() const override
     {

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace zunko
@@ -657,7 +658,17 @@ void ZunkoStatus::Awake()
 
 void ZunkoStatus::Start()
 {
-    CheckBackFromMinigame();
+    // A corrupt finished-minigame value still fails this callback, but only once the screen is set up:
+    // otherwise the avatar, panel, droppings and tutorial would stay unprepared for the whole visit.
+    std::exception_ptr falha;
+    try
+    {
+        CheckBackFromMinigame();
+    }
+    catch (const engine::Error&)
+    {
+        falha = std::current_exception();
+    }
     CheckDormindo();
     CheckSujo();
     countBalao = balaoTempo;
@@ -676,6 +687,8 @@ void ZunkoStatus::Start()
         else
             TelaManager::LoadPopupScene(tutorialScene);
     }
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 void ZunkoStatus::OnApplicationPause(bool paused)
@@ -687,6 +700,11 @@ void ZunkoStatus::OnApplicationPause(bool paused)
     }
     StateRecovery();
     PainelRefresh();
+    // The replay may have added droppings and moved the needs: the litter box and the avatar's look
+    // follow, as at start, instead of showing the state from before the pause.
+    MostrarCoco();
+    if (auto zunko = Hub::Zunko())
+        zunko->SetupInicial();
 }
 
 void ZunkoStatus::OnApplicationQuit()

@@ -40,19 +40,19 @@ PartesTile MontarTile(engine::GameObject& modelos, const std::string& nome)
     tile.AddComponent<engine::Image>("art/ui/tile_loja.svg");
     tile.AddComponent<engine::CanvasGroup>();
     p.tile = &tile;
-    p.nome = &cena::Texto(tile, "Nome", "", 22, cena::centro, {0, -24}, {200, 30});
+    p.nome = &cena::Texto(tile, "Nome", "", 20, cena::centro, {0, -14}, {200, 26});
     p.nome->bold = true;
 
-    engine::GameObject& area = cena::Elemento(tile, "Comprar", cena::centro, {0, -76}, {200, 30});
+    engine::GameObject& area = cena::Elemento(tile, "Comprar", cena::centro, {0, -58}, {200, 24});
     p.areaPreco = &area;
-    p.txtPreco = &cena::Texto(area, "TxtPreco", "Preço:", 18, cena::centro, {-40, 0}, {80, 28});
-    p.preco = &cena::Texto(area, "Preco", "", 20, cena::centro, {22, 0}, {50, 28});
+    p.txtPreco = &cena::Texto(area, "TxtPreco", "Preço:", 17, cena::centro, {-36, 0}, {70, 24});
+    p.preco = &cena::Texto(area, "Preco", "", 19, cena::centro, {20, 0}, {44, 24});
     p.preco->bold = true;
-    cena::Imagem(area, "moeda", "art/ui/moeda.svg", cena::centro, {66, 0}, {28, 28}).raycastTarget = false;
+    cena::Imagem(area, "moeda", "art/ui/moeda.svg", cena::centro, {56, 0}, {24, 24}).raycastTarget = false;
 
-    engine::GameObject& botao = cena::Elemento(tile, "Botao", cena::centro, {0, -104}, {180, 64});
+    engine::GameObject& botao = cena::Elemento(tile, "Botao", cena::centro, {0, -102}, {176, 58});
     auto& fundoBotao = botao.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
-    auto& texto = cena::Texto(botao, "Texto", "Comprar", 24, cena::centro, {0, 3}, {170, 40}, branco);
+    auto& texto = cena::Texto(botao, "Texto", "Comprar", 22, cena::centro, {0, 3}, {166, 36}, branco);
     texto.bold = true;
     texto.outlineWidth = 2;
     texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};
@@ -68,21 +68,22 @@ engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
 {
     PartesTile p = MontarTile(modelos, "ItemConsumivel");
     engine::GameObject& tile = *p.tile;
-    auto& fundoIcone = cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 66}, {140, 140});
+    auto& fundoIcone =
+        cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 74}, {130, 130});
     fundoIcone.raycastTarget = false;
-    engine::GameObject& icone = cena::Elemento(tile, "Icone", cena::centro, {0, 66}, {256, 256});
+    engine::GameObject& icone = cena::Elemento(tile, "Icone", cena::centro, {0, 74}, {256, 256});
     auto& imagem = icone.AddComponent<engine::Image>();
     imagem.preserveAspect = true;
     imagem.raycastTarget = false;
     // The picture keeps its own size (256 px); the tile shows it at 120 px.
-    icone.GetTransform().SetLocalScale({0.47f, 0.47f});
-    auto& descricao = cena::Texto(tile, "Descricao", "", 15, cena::centro, {0, -50}, {200, 36});
+    icone.GetTransform().SetLocalScale({0.44f, 0.44f});
+    auto& descricao = cena::Texto(tile, "Descricao", "", 13, cena::centro, {0, -36}, {200, 28});
     descricao.lineSpacing = 0.9f;
-    cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {62, 118}, {52, 52}).raycastTarget = false;
-    auto& estoque = cena::Texto(tile, "Estoque", "0", 22, cena::centro, {62, 118}, {52, 52}, branco);
+    cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {62, 120}, {48, 48}).raycastTarget =
+        false;
+    auto& estoque = cena::Texto(tile, "Estoque", "0", 20, cena::centro, {62, 120}, {48, 48}, branco);
     estoque.bold = true;
 
-    // The tile's pieces are children of its card, so the template is listed before its component is added.
     auto& item = tile.AddComponent<ItemLojaConsumivel>();
     item.nomeItem = p.nome;
     item.preco = p.preco;
@@ -100,7 +101,7 @@ engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
 
 engine::GameObject& Desenho(engine::GameObject& tile, const std::string& nome, const std::string& sprite)
 {
-    engine::GameObject& o = cena::Elemento(tile, nome, cena::centro, {0, 66}, {130, 130});
+    engine::GameObject& o = cena::Elemento(tile, nome, cena::centro, {0, 74}, {120, 120});
     auto& imagem = o.AddComponent<engine::Image>(sprite);
     imagem.preserveAspect = true;
     imagem.raycastTarget = false;
@@ -113,7 +114,8 @@ engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
 {
     PartesTile p = MontarTile(modelos, "ItemPermanente");
     engine::GameObject& tile = *p.tile;
-    auto& fundo = cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 66}, {140, 140});
+    auto& fundo =
+        cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 74}, {130, 130});
     fundo.color = creme;
     fundo.raycastTarget = false;
     engine::GameObject& casinha = Desenho(tile, "Casinha", "art/itens/casa_icone.svg");
@@ -121,12 +123,12 @@ engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
     tile.Find("FundoIcone")->SetSiblingIndex(0);
 
     // Over the button while the cosmetic is in use: pressing there does nothing.
-    engine::GameObject& emUso = cena::Elemento(tile, "EmUso", cena::centro, {0, -94}, {200, 84});
+    engine::GameObject& emUso = cena::Elemento(tile, "EmUso", cena::centro, {0, -94}, {200, 76});
     auto& cobre = emUso.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
     cobre.color = creme;
     cena::Imagem(emUso, "Marca", "art/ui/em_uso.svg", cena::centro, {-58, 0}, {56, 56}).raycastTarget = false;
-    cena::Texto(emUso, "Texto", "Em uso", 24, cena::centro, {24, 0}, {120, 40}, {0.15f, 0.55f, 0.22f, 1}).bold =
-        true;
+    cena::Texto(emUso, "Texto", "Em uso", 24, cena::centro, {24, 0}, {120, 40}, {0.15f, 0.55f, 0.22f, 1})
+        .bold = true;
     emUso.SetActive(false);
 
     auto& item = tile.AddComponent<ItemLojaPermanente>();
@@ -143,11 +145,13 @@ engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
 
 engine::GameObject& MontarModeloCategoria(engine::GameObject& modelos)
 {
-    engine::GameObject& cabecalho = cena::Elemento(modelos, "IconeCategoria", cena::esquerda, {0, 0}, {240, 300});
+    engine::GameObject& cabecalho =
+        cena::Elemento(modelos, "IconeCategoria", cena::esquerda, {0, 0}, {280, 300});
     cabecalho.AddComponent<engine::CanvasGroup>();
-    auto& fundo = cena::Imagem(cabecalho, "Fundo", "art/ui/titulo_secao.svg", cena::centro, {0, 20}, {240, 90});
+    auto& fundo =
+        cena::Imagem(cabecalho, "Fundo", "art/ui/titulo_secao.svg", cena::centro, {0, 20}, {280, 80});
     fundo.raycastTarget = false;
-    auto& texto = cena::Texto(cabecalho, "Texto", "", 24, cena::centro, {0, 26}, {190, 64}, branco);
+    auto& texto = cena::Texto(cabecalho, "Texto", "", 21, cena::centro, {0, 24}, {230, 40}, branco);
     texto.bold = true;
     texto.outlineWidth = 2;
     texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};

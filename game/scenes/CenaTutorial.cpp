@@ -53,8 +53,10 @@ struct Passo
 const std::vector<Passo>& Passos()
 {
     static const std::vector<Passo> passos{
-        {&setaAmbiente, "Oi! Eu sou o Zunko! Toque na seta para a gente ir até a cozinha.", Posicao::SUPERIOR},
-        {&carrossel, "Estou com fome! Arraste uma comida da bandeja até mim.", Posicao::SUPERIOR, false, true},
+        {&setaAmbiente, "Oi! Eu sou o Zunko! Toque na seta para a gente ir até a cozinha.",
+         Posicao::SUPERIOR},
+        {&carrossel, "Estou com fome! Arraste uma comida da bandeja até mim.", Posicao::SUPERIOR, false,
+         true},
         {&setaAmbiente, "Que delícia! Agora toque na seta para irmos ao pet shop.", Posicao::SUPERIOR},
         {&esponja, "Fiquei sujinho! Arraste a esponja e esfregue em mim.", Posicao::SUPERIOR, true, true},
         {&chuveiro, "Agora segure o chuveiro para tirar a espuma.", Posicao::INFERIOR},
@@ -103,9 +105,9 @@ engine::GameObject& MontarSeta(engine::GameObject& canvas, const Alvo& alvo, int
     imagem.raycastTarget = false;
     // A gentle bob towards the target.
     auto bob = std::make_shared<engine::AnimationClip>("bob", 0.8f, true);
-    bob->Position("", {{0, {0, 0}, engine::Ease::EASE_IN_OUT},
-                       {0.4f, {0, 18}, engine::Ease::EASE_IN_OUT},
-                       {0.8f, {0, 0}}});
+    bob->Position(
+        "",
+        {{0, {0, 0}, engine::Ease::EASE_IN_OUT}, {0.4f, {0, 18}, engine::Ease::EASE_IN_OUT}, {0.8f, {0, 0}}});
     seta.AddComponent<engine::Animator>().AddState("bob", bob);
     seta.SetActive(false);
     return seta;

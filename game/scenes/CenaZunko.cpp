@@ -284,7 +284,7 @@ Zunko& MontarZunko(engine::Scene& scene)
     audios.latidoBravo = cena::Som("zunko_latido_bravo.wav");
     audios.respiracao = cena::Som("zunko_respiracao.wav");
 
-    objeto.AddComponent<ZunkoClickOrDrag>();
+    objeto.AddComponent<ZunkoClickOrDrag>().somCarinho = cena::Som("carinho.wav");
     auto& area = objeto.AddComponent<engine::BoxCollider2D>();
     area.size = {1.8f, 3.0f};
     area.offset = {0, -0.1f};
@@ -386,7 +386,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     engine::GameObject& grupo = scene.CreateObject("ItensPetShop");
     itens.itensPetShop = &grupo;
 
-    engine::GameObject& esponja = Filho(grupo, "Esponja", {-3.4f, -1.7f});
+    engine::GameObject& esponja = Filho(grupo, "Esponja", {3.2f, -1.7f});
     Sprite(esponja, "ui_pet/esponja.svg", {1.4f, 1.05f}, "Frente", 5);
     auto& corpo = esponja.AddComponent<engine::Rigidbody2D>();
     corpo.bodyType = engine::RigidbodyType2D::KINEMATIC;
@@ -397,7 +397,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     esponja.AddComponent<engine::AudioSource>().clip = cena::Som("esponja.wav");
     itens.sabao = &esponja.AddComponent<Esponja>();
 
-    engine::GameObject& chuveiro = Filho(grupo, "Chuveiro", {1.45f, 1.75f});
+    engine::GameObject& chuveiro = Filho(grupo, "Chuveiro", {1.7f, 1.55f});
     Sprite(chuveiro, "ui_pet/chuveiro.svg", {1.6f, 1.67f}, "Frente", 5);
     auto& areaChuveiro = chuveiro.AddComponent<engine::BoxCollider2D>();
     areaChuveiro.size = {1.5f, 1.6f};
@@ -410,7 +410,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     emissor.SetSortingLayer("Frente");
     emissor.sortingOrder = 6;
     emissor.rateOverTime = 30;
-    emissor.direction = -100;
+    emissor.direction = -122;
     emissor.spread = 30;
     emissor.startSpeedMin = 1.5f;
     emissor.startSpeedMax = 2.5f;
@@ -454,9 +454,10 @@ void AnimadorPulso(engine::GameObject& objeto, float escala)
 
 Medidor MontarMedidor(engine::GameObject& canvas, const std::string& nome, Barra barra, int indice)
 {
-    const float x = 70 + 100 * static_cast<float>(indice);
-    engine::GameObject& medidor =
-        cena::Elemento(canvas, "Medidor" + nome, cena::cimaEsquerda, {x - 45, -14}, {90, 108});
+    // Top centre: the coin counter and the home button hold the top-left corner, the shop the top-right.
+    constexpr engine::Vector2 cima{0.5f, 1};
+    const float x = -150 + 100 * static_cast<float>(indice);
+    engine::GameObject& medidor = cena::Elemento(canvas, "Medidor" + nome, cima, {x, -12}, {90, 108});
 
     engine::GameObject& liquido = cena::Elemento(medidor, "Liquido", cena::centro, {0, 0}, {90, 108});
     auto& imagem = liquido.AddComponent<engine::Image>("art/ui_pet/medidor_liquido.svg");
@@ -488,7 +489,7 @@ Medidor MontarMedidor(engine::GameObject& canvas, const std::string& nome, Barra
 
     // The warning balloon pops out below its gauge.
     engine::GameObject& objetoBalao =
-        cena::Elemento(canvas, "Balao" + nome, cena::cimaEsquerda, {x - 20, -118}, {120, 110});
+        cena::Elemento(canvas, "Balao" + nome, cima, {x + 38, -104}, {120, 110});
     auto& balao = objetoBalao.AddComponent<BalaoNotificacao>();
     balao.compPainel = &painel;
     balao.somBalao = cena::Som("balao.wav");

@@ -13,21 +13,9 @@ namespace zunko
 
 class BackgroundAmbiente;
 
-/// What the registry's Background slot reaches: the background strip's operations for other parts.
-class Background : public engine::Component
-{
-public:
-    /// Awake sound mode (music and ambient sound) when true, sleeping sound when false; the change fades.
-    virtual bool AudioEnable() const = 0;
-    virtual void AudioEnable(bool value) = 0;
-    virtual void SetBackGround(Ambiente currentAmbiente) = 0;
-    virtual int GetBackgroundCount() const = 0;
-    virtual void ExecutaAudioFundoAtual() = 0;
-};
-
 /// The horizontal strip of backgrounds: slides one step per environment change, keeps the current
 /// background's two neighbours beside it, and fades between the awake sounds and the sleeping sound.
-class BackgroundManager : public Background, public AbreMensagem
+class BackgroundManager : public engine::Behaviour<BackgroundManager>, public AbreMensagem
 {
 public:
     /// Position i is the background of the environment of value i; children of this object.
@@ -39,23 +27,20 @@ public:
     /// Volume change per frame of the cross-fade.
     float passoVolume = 0.01f;
 
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<BackgroundManager>(*this);
-    }
     void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
     void Update() override;
 
-    bool AudioEnable() const override { return audioEnable; }
-    void AudioEnable(bool value) override { audioEnable = value; }
-    void SetBackGround(Ambiente currentAmbiente) override;
+    /// Awake sound mode (music and ambient sound) when true, sleeping sound when false; the change fades.
+    bool AudioEnable() const { return audioEnable; }
+    void AudioEnable(bool value) { audioEnable = value; }
+    void SetBackGround(Ambiente currentAmbiente);
     /// Centres the strip on the saved environment without sliding and plays its ambient sound.
     void SetBackGroundInicio();
-    int GetBackgroundCount() const override { return static_cast<int>(fundosJogo.size()); }
+    int GetBackgroundCount() const { return static_cast<int>(fundosJogo.size()); }
     /// End of a slide (or no slide): lays the backgrounds out around the current one.
     void LerMensagem(engine::GameObject& go, const std::string& msg) override;
-    void ExecutaAudioFundoAtual() override;
+    void ExecutaAudioFundoAtual();
 
     Ambiente GetCurrentAmbiente() const { return currentAmbiente; }
     engine::AudioSource* SourceMain() const { return aSourceMain.Get(); }

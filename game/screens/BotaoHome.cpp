@@ -3,11 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Browser.h"
 
 namespace zunko
 {
-
-std::function<void(const std::string&)> BotaoHome::abrirEndereco;
 
 std::string BotaoHome::Endereco() const
 {
@@ -19,10 +18,8 @@ void BotaoHome::ActionFinishClique()
     const std::string endereco = Endereco();
     if (endereco.empty())
         engine::Log::Warning("Nenhum endereço configurado para o botão de início");
-    else if (abrirEndereco)
-        abrirEndereco(endereco);
     else
-        engine::Log::Warning("Abrir no navegador: " + endereco);
+        engine::Browser::OpenUrl(endereco);
     AbstractCliqueBounce::isBloqueado = false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/ui/SomClique.h"
 
-#include <functional>
 #include <string>
 
 namespace zunko
@@ -16,8 +15,6 @@ public:
     /// The address without its scheme.
     std::string urlSemHttp;
 
-    /// How an address reaches the system browser; the program sets it (until then the request is logged).
-    static std::function<void(const std::string&)> abrirEndereco;
     /// The address a press opens ("http://" + urlSemHttp), empty when none is set.
     std::string Endereco() const;
 

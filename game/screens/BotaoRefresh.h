@@ -21,7 +21,10 @@ public:
     static bool IsRecomeco() { return isRecomeco; }
     static void SetRecomeco(bool value) { isRecomeco = value; }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BotaoRefresh>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<BotaoRefresh>(*this);
+    }
 
     void Init() override;
     void EventoClique() override {}

@@ -14,7 +14,10 @@ public:
     /// Scene path of the screen to open.
     std::string telaDestino;
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClickNextTela>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<ClickNextTela>(*this);
+    }
 
     void Init() override {}
     void EventoClique() override {}

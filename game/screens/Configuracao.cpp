@@ -52,7 +52,8 @@ std::string Configuracao::Pasta()
 
 std::string Configuracao::Ler(const std::string& chave, const std::string& padrao, const std::string& pasta)
 {
-    const std::filesystem::path arquivo = std::filesystem::path(pasta.empty() ? Pasta() : pasta) / nomeArquivo;
+    const std::filesystem::path arquivo =
+        std::filesystem::path(pasta.empty() ? Pasta() : pasta) / nomeArquivo;
     std::ifstream entrada(arquivo);
     if (!entrada)
     {

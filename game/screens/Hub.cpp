@@ -6,7 +6,7 @@ namespace
 {
 engine::Handle<zunko::AmbienteItens> slotAmbienteItens;
 engine::Handle<zunko::AmbienteManager> slotAmbienteManager;
-engine::Handle<zunko::Background> slotBackground;
+engine::Handle<zunko::BackgroundManager> slotBackground;
 engine::Handle<zunko::BotaoManager> slotBotaoManager;
 engine::Handle<zunko::CasinhaDormindo> slotCasinhaDormindo;
 engine::Handle<zunko::MuteAudios> slotMuteAudios;
@@ -38,11 +38,11 @@ void Hub::SetAmbienteManager(engine::Handle<zunko::AmbienteManager> value)
     slotAmbienteManager = value;
 }
 
-engine::Handle<zunko::Background> Hub::Background()
+engine::Handle<zunko::BackgroundManager> Hub::Background()
 {
     return slotBackground;
 }
-void Hub::SetBackground(engine::Handle<zunko::Background> value)
+void Hub::SetBackground(engine::Handle<zunko::BackgroundManager> value)
 {
     slotBackground = value;
 }

@@ -7,7 +7,7 @@ namespace zunko
 
 class AmbienteItens;
 class AmbienteManager;
-class Background;
+class BackgroundManager;
 class BotaoManager;
 class CasinhaDormindo;
 class MuteAudios;
@@ -34,8 +34,9 @@ public:
     static engine::Handle<zunko::AmbienteManager> AmbienteManager();
     static void SetAmbienteManager(engine::Handle<zunko::AmbienteManager> value);
 
-    static engine::Handle<zunko::Background> Background();
-    static void SetBackground(engine::Handle<zunko::Background> value);
+    /// The background strip.
+    static engine::Handle<zunko::BackgroundManager> Background();
+    static void SetBackground(engine::Handle<zunko::BackgroundManager> value);
 
     static engine::Handle<zunko::BotaoManager> BotaoManager();
     static void SetBotaoManager(engine::Handle<zunko::BotaoManager> value);

@@ -26,7 +26,10 @@ public:
     /// Seconds between the end of the hop and the load.
     float timeToWait = 0.5f;
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<SceneTransaction>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<SceneTransaction>(*this);
+    }
     void OnCloned(const engine::CloneMap& map) override;
 
     void EventoClique() override;

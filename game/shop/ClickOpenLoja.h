@@ -14,7 +14,10 @@ public:
     /// The shop scene to open.
     std::string loja = "Loja";
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClickOpenLoja>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<ClickOpenLoja>(*this);
+    }
 
     void Init() override {}
     void EventoClique() override {}

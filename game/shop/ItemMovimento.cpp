@@ -30,11 +30,15 @@ void ItemMovimento::Start()
 
 void ItemMovimento::OnDisable()
 {
-    // A hidden carousel stops the slides back; their copies must not wait for it to return.
-    for (auto& copia : voltando)
-        if (copia)
-            engine::Destroy(copia.Get());
-    voltando.clear();
+    // A hidden carousel stops the slides back; their copies must not wait for it to return. Switched off
+    // alone (an empty bag) the slides go on and end their copies themselves.
+    if (!GetGameObject().ActiveInHierarchy())
+    {
+        for (auto& copia : voltando)
+            if (copia)
+                engine::Destroy(copia.Get());
+        voltando.clear();
+    }
     if (gameAux && isMoving)
     {
         engine::Destroy(gameAux.Get());

@@ -54,7 +54,7 @@ void LojaManager::OnDestroy()
 {
     if (BotaoManager::isQuitting)
         return;
-    // Tested: the environment screen may already be gone when the whole run shuts down.
+    // When the whole run shuts down, the environment screen may already be gone.
     if (auto ambientes = Hub::AmbienteManager())
         ambientes->BackFromStore(novoAmbiente);
     if (auto botoes = Hub::BotaoManager())

@@ -14,7 +14,8 @@ namespace zunko
 /// ActionFinishClique clears it (or the engine's teardown of that button, below).
 ///
 /// Concrete buttons fill in Init (when the component starts; do not override Start), EventoClique (at the
-/// press, before the hop) and ActionFinishClique (after it; must clear `isBloqueado`), and give Clone.
+/// press, before the hop) and ActionFinishClique (after it; must clear `isBloqueado`), and derive through
+/// `engine::Behaviour<Botao, SomClique>` (which gives Clone).
 /// A pressed button that is deactivated or destroyed before the lock was released releases it, so a
 /// button killed mid-press never leaves the whole family dead (a subclass overriding OnDisable calls this
 /// one).

@@ -38,6 +38,14 @@ float Lerp(float a, float b, float t)
 {
     return engine::math::Lerp(a, b, engine::math::Clamp01(t));
 }
+
+/// The counter's text for factor `t`: the prefix, then the interpolated value truncated toward zero.
+void MostraContagem(const engine::Handle<engine::Text>& texto, const std::string& prefixo, int de, int ate,
+                    float t)
+{
+    const float valor = Lerp(static_cast<float>(de), static_cast<float>(ate), t);
+    Alvo(texto, "NumberTo").SetText(prefixo + std::to_string(static_cast<int>(valor)));
+}
 } // namespace
 
 AbreMensagem* AnimeGO::Ouvinte::Get() const
@@ -132,15 +140,10 @@ engine::Routine AnimeGO::NumberTo(engine::Text* textNumber, std::string prefixo,
 engine::Routine AnimeGO::NumberToRotina(engine::Handle<engine::Text> textNumber, std::string prefixo,
                                         int atualPontos, int novosPontos, float aTime)
 {
-    auto mostra = [&](float t)
-    {
-        float valor = Lerp(static_cast<float>(atualPontos), static_cast<float>(atualPontos + novosPontos), t);
-        Alvo(textNumber, "NumberTo").SetText(prefixo + std::to_string(static_cast<int>(valor)));
-    };
     Alvo(textNumber, "NumberTo").SetText(std::to_string(atualPontos));
     const int totalPontos = atualPontos + novosPontos;
     float t = 0;
-    mostra(t);
+    MostraContagem(textNumber, prefixo, atualPontos, totalPontos, t);
     co_await engine::NextFrame{};
     for (;;)
     {
@@ -150,7 +153,7 @@ engine::Routine AnimeGO::NumberToRotina(engine::Handle<engine::Text> textNumber,
             Alvo(textNumber, "NumberTo").SetText(prefixo + std::to_string(totalPontos));
             co_return;
         }
-        mostra(t);
+        MostraContagem(textNumber, prefixo, atualPontos, totalPontos, t);
         co_await engine::NextFrame{};
     }
 }

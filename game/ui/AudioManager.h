@@ -49,6 +49,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     engine::Handle<engine::AudioSource> audioPlay;

@@ -15,8 +15,9 @@ namespace zunko
 /// destroyed before the lock was released releases it (a subclass overriding OnDisable calls this one).
 ///
 /// Concrete buttons fill in Init (when the component starts; do not override Start), EventoClique and
-/// ActionFinishClique, and give Clone. The object needs an AudioSource with a clip and, when `animated`,
-/// an Animator whose first state has a clip; a missing one is logged and waits 0 s instead.
+/// ActionFinishClique, and derive through `engine::Behaviour<Botao, ClickBounce>` (which gives Clone). The
+/// object needs an AudioSource with a clip and, when `animated`, an Animator whose first state has a clip; a
+/// missing one is logged and waits 0 s instead.
 class ClickBounce : public engine::Component
 {
 public:

@@ -3,8 +3,6 @@
 #include "engine/core/Handle.h"
 #include "game/ui/ClickBounce.h"
 
-#include <memory>
-
 namespace engine
 {
 class GameObject;
@@ -14,7 +12,7 @@ namespace zunko
 {
 
 /// Hides `menu` after the button's animation, then releases the lock.
-class ClickCloseMenu : public ClickBounce
+class ClickCloseMenu : public engine::Behaviour<ClickCloseMenu, ClickBounce>
 {
 public:
     engine::Handle<engine::GameObject> menu;
@@ -23,11 +21,6 @@ public:
     void EventoClique() override {}
     void ActionFinishClique() override;
     void OnCloned(const engine::CloneMap& map) override { menu = map.Map(menu); }
-
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<ClickCloseMenu>(*this);
-    }
 };
 
 } // namespace zunko

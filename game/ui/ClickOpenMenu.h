@@ -3,8 +3,6 @@
 #include "engine/core/Handle.h"
 #include "game/ui/ClickBounce.h"
 
-#include <memory>
-
 namespace engine
 {
 class GameObject;
@@ -14,7 +12,7 @@ namespace zunko
 {
 
 /// Shows `menu` at the press, before the button's animation ends.
-class ClickOpenMenu : public ClickBounce
+class ClickOpenMenu : public engine::Behaviour<ClickOpenMenu, ClickBounce>
 {
 public:
     engine::Handle<engine::GameObject> menu;
@@ -23,11 +21,6 @@ public:
     void EventoClique() override;
     void ActionFinishClique() override { ClickBounce::isBloqueado = false; }
     void OnCloned(const engine::CloneMap& map) override { menu = map.Map(menu); }
-
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<ClickOpenMenu>(*this);
-    }
 };
 
 } // namespace zunko

@@ -1,7 +1,7 @@
 #include "game/ui/ClickURL.h"
 
 #include "engine/core/Log.h"
-#include "game/screens/BotaoHome.h"
+#include "engine/platform/Browser.h"
 #include "game/screens/Configuracao.h"
 
 namespace zunko
@@ -19,10 +19,8 @@ void ClickURL::ActionFinishClique()
     const std::string endereco = UrlTrameloHome();
     if (endereco.empty())
         engine::Log::Warning("Nenhum endereço configurado para a revista");
-    else if (BotaoHome::abrirEndereco) // the program's one way to the system browser
-        BotaoHome::abrirEndereco(endereco);
     else
-        engine::Log::Warning("Abrir no navegador: " + endereco);
+        engine::Browser::OpenUrl(endereco); // refuses (with a warning) anything but an http or https page
 }
 
 } // namespace zunko

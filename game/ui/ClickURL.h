@@ -2,14 +2,13 @@
 
 #include "game/ui/ClickBounce.h"
 
-#include <memory>
 #include <string>
 
 namespace zunko
 {
 
 /// Opens the brand magazine's page directly (without the parental gate) after the button's animation.
-class ClickURL : public ClickBounce
+class ClickURL : public engine::Behaviour<ClickURL, ClickBounce>
 {
 public:
     /// The magazine's address: "http://" + `url_revista` of the settings file (Configuracao); empty when
@@ -19,8 +18,6 @@ public:
     void Init() override {}
     void EventoClique() override {}
     void ActionFinishClique() override;
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClickURL>(*this); }
 };
 
 } // namespace zunko

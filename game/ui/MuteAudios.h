@@ -3,7 +3,6 @@
 #include "engine/core/Handle.h"
 #include "game/ui/ClickBounce.h"
 
-#include <memory>
 #include <string>
 
 namespace engine
@@ -18,7 +17,7 @@ namespace zunko
 /// to 0 and is saved (DataBase audio state); the saved state is applied when the button starts. Each press
 /// flips it: unmuting happens at the press, so its own sound is heard; muting after the press's sound and
 /// animation.
-class MuteAudios : public ClickBounce
+class MuteAudios : public engine::Behaviour<MuteAudios, ClickBounce>
 {
 public:
     /// The UI image showing the state.
@@ -36,8 +35,6 @@ public:
     void EventoClique() override;
     void ActionFinishClique() override;
     void OnCloned(const engine::CloneMap& map) override;
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<MuteAudios>(*this); }
 
 private:
     bool isMuted = false;

@@ -3,7 +3,6 @@
 #include "engine/core/Handle.h"
 #include "game/ui/SomClique.h"
 
-#include <memory>
 #include <string>
 
 namespace engine
@@ -17,7 +16,7 @@ namespace zunko
 /// The pause-all-sound button (a hopping button). Pausing pauses every channel of the sound manager and
 /// closes the Util::PlayAudioSource gate; resuming opens the gate and resumes channel 0 only: the other
 /// channels stay paused until something plays on them again. The flag is process-wide and not saved.
-class PauseAudios : public SomClique
+class PauseAudios : public engine::Behaviour<PauseAudios, SomClique>
 {
 public:
     /// Sprites (asset names) for sound on and all paused.
@@ -34,8 +33,6 @@ public:
     void Init() override;
     void EventoClique() override;
     void ActionFinishClique() override;
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PauseAudios>(*this); }
 
 private:
     static inline bool pauseAll = false;

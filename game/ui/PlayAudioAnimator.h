@@ -24,6 +24,8 @@ public:
     void PauseAudio();
 
     void Awake() override;
+    /// A copy plays on its own object's source, not on the template's.
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     engine::AudioSource& Source();

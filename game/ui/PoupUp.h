@@ -2,19 +2,15 @@
 
 #include "game/ui/AbstractPoupUp.h"
 
-#include <memory>
-
 namespace zunko
 {
 
 /// The generic pop-up: its two actions only write a diagnostic line.
-class PoupUp : public AbstractPoupUp
+class PoupUp : public engine::Behaviour<PoupUp, AbstractPoupUp>
 {
 public:
     void AcaoBotaoYes() override;
     void AcaoBotaoNo() override;
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PoupUp>(*this); }
 };
 
 } // namespace zunko

@@ -221,6 +221,20 @@ TEST_F(PetTest, SavesOnPauseAndRecoversOnResume)
     EXPECT_FLOAT_EQ(Medidor("felicidade").GetPercentage(), 70);
 }
 
+TEST_F(PetTest, ResumingShowsTheReplayedDroppingsAndMood)
+{
+    Gravar({});
+    AbrirEIniciar();
+    EXPECT_EQ(Hub::Zunko()->GetHumor(), zunko::Humor::FELIZ);
+    game->Pause();
+    relogio.AdvanceSeconds(30.0 * 86400); // everything runs out, three droppings
+    game->Resume();
+    EXPECT_EQ(ZunkoStatus::GetCoco(), 3);
+    EXPECT_EQ(CocosVisiveis(cocos), 3);
+    EXPECT_EQ(Hub::Zunko()->GetHumor(), zunko::Humor::TRISTE);
+    EXPECT_FLOAT_EQ(Medidor("felicidade").GetPercentage(), 0);
+}
+
 TEST_F(PetTest, SavesWhenItsSceneIsUnloaded)
 {
     Gravar({});
@@ -268,13 +282,18 @@ TEST_F(PetTest, MinigameCostAndRewardApplyOnceOnReturn)
 
 TEST_F(PetTest, StoredMinigameThreeOrMoreIsInvalid)
 {
-    Gravar({});
+    Gravar({.saude = 40, .coco = 2});
     store->SetInt("zunkopet_01_minigameCompleted", 3);
     engine::LogCapture log;
-    AbrirEIniciar();
+    ZunkoStatus& status = AbrirEIniciar();
     EXPECT_TRUE(log.Contains("Minigame inválido"));
     EXPECT_EQ(store->GetInt("zunkopet_01_minigameCompleted", 99), -1);
-    EsperarNecessidades({100, 100, 100, 100}, "inválido");
+    EsperarNecessidades({100, 100, 40, 100}, "inválido");
+    // The failure does not leave the screen half prepared.
+    EXPECT_FLOAT_EQ(Medidor("saude").GetPercentage(), 40);
+    EXPECT_EQ(CocosVisiveis(cocos), 2);
+    EXPECT_GE(status.GetCountBalao(), status.balaoTempo);
+    EXPECT_FALSE(Hub::BotaoManager()->botaoHome->ActiveSelf()) << "navigation hidden";
 }
 
 TEST_F(PetTest, MinigameNeedsEnergyAboveTwenty)

@@ -76,10 +76,7 @@ protected:
     }
 
     zunko::AmbienteManager& Manager() { return *zunko::Hub::AmbienteManager(); }
-    zunko::BackgroundManager& Faixa()
-    {
-        return *static_cast<zunko::BackgroundManager*>(zunko::Hub::Background().Get());
-    }
+    zunko::BackgroundManager& Faixa() { return *zunko::Hub::Background(); }
     zunko::ItensSeletor& Carrossel() { return *Manager().itensSeletor; }
     zunko::ZunkoStatus& Status() { return *zunko::Hub::ZunkoStatus(); }
 

@@ -1,5 +1,6 @@
 #include "AmbientesFixture.h"
 
+#include "engine/core/Log.h"
 #include "game/core/CasinhaDormindo.h"
 #include "game/shop/CadastroItemLoja.h"
 
@@ -261,4 +262,45 @@ TEST_F(AmbientesTest, BackFromStoreIntoTheSameEnvironmentRebuildsTheCarouselWith
     EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::PETSHOP), 0);
     EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::QUINTAL), 180.18f);
     EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::COZINHA), -180.18f);
+}
+
+TEST_F(AmbientesTest, AnEmptyBagLetsARefusedCopyFinishItsFlightBack)
+{
+    JogoSalvo(Ambiente::COZINHA); // no elixirs in this save
+    DataBase::SetEstoqueItem("BISCOITO", 1);
+    Abrir();
+    engine::LogCapture log;
+    const auto recusa = [this]() -> engine::Handle<engine::GameObject>
+    {
+        const engine::Vector2 inicio = PontoItem();
+        game->PointerDown(inicio.x, inicio.y);
+        game->Step();
+        for (int i = 1; i <= 3; ++i)
+        {
+            game->PointerMove(inicio.x + 20.0f * i, inicio.y);
+            game->Step();
+        }
+        game->PointerUp(inicio.x + 60, inicio.y); // over the tray: flies back for 0.2 s
+        game->Step();
+        return Carrossel().GetGameObject().Find("Item (Clone)");
+    };
+    const engine::Handle<engine::GameObject> copia = recusa();
+    ASSERT_TRUE(copia);
+
+    // The pet shop's empty bag switches the drag off while the copy is still on its way back.
+    Manager().SetCurrentAmbiente(Ambiente::PETSHOP);
+    ASSERT_FALSE(Carrossel().itemMovimento->IsEnabled());
+    game->Step();
+    EXPECT_TRUE(copia);
+    game->AdvanceSeconds(0.3);
+    EXPECT_FALSE(copia);
+    EXPECT_FALSE(log.Contains("Rotina interrompida")) << (log.Lines().empty() ? "" : log.Lines().back());
+
+    // Hiding the tray stops the slide, so the copy goes with it rather than wait under the hidden tray.
+    Manager().SetCurrentAmbiente(Ambiente::COZINHA);
+    const engine::Handle<engine::GameObject> outra = recusa();
+    ASSERT_TRUE(outra);
+    Manager().SetCurrentAmbiente(Ambiente::QUINTAL);
+    game->Step();
+    EXPECT_FALSE(outra);
 }

@@ -11,9 +11,9 @@ namespace
 {
 constexpr engine::Vector2 caixa{3.45f, -1.55f};
 constexpr engine::Vector2 casinha{-3.0f, 0.1f};
-constexpr engine::Vector2 esponja{-3.4f, -1.7f};
-constexpr engine::Vector2 chuveiro{1.45f, 1.75f};
-constexpr engine::Vector2 foraDoPet{-2.2f, -0.6f};
+constexpr engine::Vector2 esponja{3.2f, -1.7f};
+constexpr engine::Vector2 chuveiro{1.7f, 1.55f};
+constexpr engine::Vector2 foraDoPet{-2.6f, -0.6f};
 } // namespace
 
 TEST_F(TelaZunkoTest, EachClickOnTheLitterBoxCleansOneDroppingForOneCoin)
@@ -88,11 +88,19 @@ TEST_F(TelaZunkoTest, HoldingTheShowerPulsesTheRinseOncePerSecond)
     EXPECT_FALSE(zunko.IsEnsaboado());
     EXPECT_FALSE(zunko.IsEnxaguado()) << "the rinse runs for 3 s";
     game->AdvanceSeconds(2.45); // held 3.5 s: three pulses, only the first could act
+    EXPECT_FALSE(zunko.IsEnxaguado());
+    game->AdvanceSeconds(0.6);
+    ASSERT_TRUE(zunko.IsEnxaguado());
+    EXPECT_FALSE(zunko.ensaboandoParticles->GetGameObject().ActiveSelf());
+
+    // Still held: the pulse at 5 s rinses a pet soaped again.
+    zunko.Ensaboar();
+    game->AdvanceSeconds(0.8);
+    EXPECT_TRUE(zunko.IsEnsaboado());
+    game->AdvanceSeconds(0.35);
+    EXPECT_FALSE(zunko.IsEnsaboado());
     Soltar(chuveiro);
     EXPECT_FALSE(gotas.ActiveSelf());
-    game->AdvanceSeconds(0.6);
-    EXPECT_TRUE(zunko.IsEnxaguado());
-    EXPECT_FALSE(zunko.ensaboandoParticles->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TelaZunkoTest, AWashPaysOnlyForADirtyPetRinsedInThePetShop)

@@ -4,6 +4,7 @@
 #include "TelaZunkoFixture.h"
 
 #include "engine/render/Graphics.h"
+#include "game/scenes/Cenas.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,8 @@ protected:
         std::filesystem::create_directories(pasta);
         TelaZunkoTest::SetUp();
         // The white doghouse (brown name) and a red collar, as a player would have them.
+        for (const char* item : {"CASA_BRANCA", "COLEIRA_VERM"})
+            DataBase::SetEstoqueItem(item, 1);
         DataBase::SetCasinhaZunko("CASA_BRANCA", true);
         DataBase::SetColeiraZunko("COLEIRA_VERM", true);
         graphics = engine::Graphics::CreateHeadless(1280, 720);
@@ -98,4 +101,35 @@ TEST_F(RetratosTest, EachLookOfThePuppy)
              game->AdvanceSeconds(0.6);
              EXPECT_TRUE(Hub::PainelMensagem()->IsActive());
          });
+}
+
+// The pet's screen with the rest of the game around it: persistent scene, backgrounds, coin counter.
+TEST_F(RetratosTest, TheWholeScreen)
+{
+    zunko::RegistrarCenas(game->GetEngine().Catalogue());
+    Gravar({.energia = 45, .alimentacao = 35, .saude = 60, .felicidade = 70, .coco = 1});
+    game->LoadScene(nomeCenaZunko);
+    game->AdvanceSeconds(1.5);
+    Pressionar(naBarriga); // being petted
+    Mover({naBarriga.x + 0.7f, naBarriga.y + 0.1f});
+    game->AdvanceSeconds(0.55);
+    game->GetEngine().Draw();
+    EXPECT_TRUE(graphics->SaveScreenshot((std::filesystem::path(pasta) / "tela_completa.png").string()));
+}
+
+TEST_F(RetratosTest, ThePetShopBath)
+{
+    zunko::RegistrarCenas(game->GetEngine().Catalogue());
+    Gravar({.felicidade = 70, .ambiente = Ambiente::PETSHOP});
+    game->LoadScene(nomeCenaZunko);
+    game->AdvanceSeconds(1.0);
+    Status().SetSujo();
+    Hub::Zunko()->Ensaboar();
+    game->AdvanceSeconds(0.5);
+    const engine::Vector2 chuveiro = Objeto("ItensPetShop/Chuveiro").GetTransform().Position();
+    Pressionar(chuveiro);
+    game->AdvanceSeconds(1.3); // the rinse has begun: the foam runs down
+    game->GetEngine().Draw();
+    EXPECT_TRUE(graphics->SaveScreenshot((std::filesystem::path(pasta) / "banho.png").string()));
+    Soltar(chuveiro);
 }

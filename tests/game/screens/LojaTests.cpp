@@ -114,7 +114,8 @@ TEST_F(LojaTest, FiveCoinsBuyTheWaterAndEveryButtonFollowsTheNewBalance)
     EXPECT_EQ(DataBase::GetMoedas(), 2);
     EXPECT_EQ(InventarioController::Get(Item::AGUA)->Estoque(), 1);
     EXPECT_EQ(DataBase::GetEstoqueItem("AGUA"), 1);
-    auto* tileAgua = InventarioController::Get(Item::AGUA)->ItemMono()->GetComponent<zunko::ItemLojaConsumivel>();
+    auto* tileAgua =
+        InventarioController::Get(Item::AGUA)->ItemMono()->GetComponent<zunko::ItemLojaConsumivel>();
     EXPECT_EQ(tileAgua->estoque->text, "1");
     // Refreshed everywhere: the water itself is now out of reach too.
     EXPECT_EQ(Botao(Item::AGUA).icone, BotaoLoja::IconeBotao::INATIVO);

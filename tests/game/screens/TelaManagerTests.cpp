@@ -39,7 +39,8 @@ engine::SceneBuilder Simples(const std::string& nome)
     return [nome](engine::Scene& scene) { scene.CreateObject(nome).AddComponent<Marcador>().cena = nome; };
 }
 
-engine::SceneBuilder Tela(const std::string& nome, std::vector<std::string> load, std::vector<std::string> popup)
+engine::SceneBuilder Tela(const std::string& nome, std::vector<std::string> load,
+                          std::vector<std::string> popup)
 {
     return [=](engine::Scene& scene)
     {

@@ -248,3 +248,31 @@ TEST_F(ControleDeAudio, SmallAudioComponents)
     animado.PlayAudio(clip);
     EXPECT_FALSE(primeiro.IsPlaying());
 }
+
+TEST_F(ControleDeAudio, CopiesPlayOnTheirOwnObjects)
+{
+    engine::GameObject& modelo = game.TestScene().CreateObject("Efeito");
+    auto& fonteModelo = modelo.AddComponent<engine::AudioSource>();
+    modelo.AddComponent<zunko::PlayAudioAnimator>();
+    game.Step();
+    engine::GameObject& copia = engine::Instantiate(modelo);
+    game.Step();
+    auto clip = engine::AudioClip::Load("sounds/moeda.wav");
+    copia.GetComponent<zunko::PlayAudioAnimator>()->PlayAudio(clip);
+    EXPECT_TRUE(copia.GetComponent<engine::AudioSource>()->IsPlaying());
+    EXPECT_FALSE(fonteModelo.IsPlaying());
+    EXPECT_EQ(fonteModelo.clip, nullptr);
+
+    // A copied sound manager keeps pointing at its own character objects.
+    engine::GameObject& manager = NovoSoundManager();
+    auto& audioManager = *manager.GetComponent<AudioManager>();
+    audioManager.listPersonagens.emplace_back(&manager.CreateChild("Card_Tavo"));
+    audioManager.calhambu = &manager.CreateChild("Calhambu");
+    game.Step();
+    engine::GameObject& outro = engine::Instantiate(manager);
+    game.Step();
+    auto& copiaManager = *outro.GetComponent<AudioManager>();
+    EXPECT_EQ(copiaManager.listPersonagens[0].Get(), outro.Find("Card_Tavo"));
+    EXPECT_EQ(copiaManager.calhambu.Get(), outro.Find("Calhambu"));
+    EXPECT_EQ(copiaManager.AudioPlay(), &Canal(outro, 3));
+}

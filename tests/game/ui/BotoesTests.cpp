@@ -4,18 +4,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Browser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/screens/BotaoHome.h"
+#include "game/guidance/MoveCameraCinematica.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/ClickBounce.h"
 #include "game/ui/ClickCloseMenu.h"
 #include "game/ui/ClickOpenMenu.h"
 #include "game/ui/ClickURL.h"
+#include "game/ui/CliqueDirecaoCamera.h"
 #include "game/ui/ItemPoupUp.h"
 #include "game/ui/PauseAudios.h"
 #include "game/ui/PoupUp.h"
@@ -34,7 +36,7 @@ using zunko::ClickBounce;
 namespace
 {
 /// A hopping button that counts its calls and releases its family's lock, as every game button does.
-class BotaoPulo : public zunko::SomClique
+class BotaoPulo : public engine::Behaviour<BotaoPulo, zunko::SomClique>
 {
 public:
     int eventos = 0;
@@ -52,10 +54,9 @@ public:
             AbstractCliqueBounce::isBloqueado = false;
     }
     void SemPulo() { SetAnimaAcao(false); }
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BotaoPulo>(*this); }
 };
 
-class BotaoAnimado : public ClickBounce
+class BotaoAnimado : public engine::Behaviour<BotaoAnimado, ClickBounce>
 {
 public:
     int eventos = 0;
@@ -68,10 +69,6 @@ public:
         ClickBounce::isBloqueado = false;
     }
     void SetAnimated(bool value) { animated = value; }
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<BotaoAnimado>(*this);
-    }
 };
 
 struct Botoes : ::testing::Test
@@ -370,14 +367,15 @@ TEST_F(Botoes, MenuButtonsShowAtThePressAndHideBeforeReleasing)
 
 TEST_F(Botoes, TheMagazineLinkOpensTheConfiguredAddressAfterReleasingTheLock)
 {
-    std::ofstream(game.DataDir() + "/zunkopet.conf") << "url_revista = revista.tramelo.example/zunko\n";
     std::vector<std::string> abertos;
     bool travadoAoAbrir = true;
-    zunko::BotaoHome::abrirEndereco = [&](const std::string& endereco)
-    {
-        abertos.push_back(endereco);
-        travadoAoAbrir = ClickBounce::isBloqueado;
-    };
+    engine::Browser::SetLauncher(
+        [&](const std::string& endereco)
+        {
+            abertos.push_back(endereco);
+            travadoAoAbrir = ClickBounce::isBloqueado;
+            return true;
+        });
     BotaoAnimado& base = NovoBotaoAnimado();
     engine::GameObject& objeto = base.GetGameObject();
     engine::Destroy(&base);
@@ -385,10 +383,54 @@ TEST_F(Botoes, TheMagazineLinkOpensTheConfiguredAddressAfterReleasingTheLock)
     auto& link = objeto.AddComponent<zunko::ClickURL>();
     game.Step();
 
+    std::ofstream(game.DataDir() + "/zunkopet.conf") << "url_revista = revista.tramelo.example/zunko\n";
     Pressiona(link);
     EXPECT_TRUE(abertos.empty()); // only after the animation
     game.AdvanceSeconds(1);
-    zunko::BotaoHome::abrirEndereco = nullptr;
     EXPECT_EQ(abertos, std::vector<std::string>{"http://revista.tramelo.example/zunko"});
     EXPECT_FALSE(travadoAoAbrir);
+
+    // The settings file is outside input: what it holds goes through the browser's own gate.
+    std::ofstream(game.DataDir() + "/zunkopet.conf") << "url_revista = revista.example/a b\n";
+    engine::LogCapture log;
+    Pressiona(link);
+    game.AdvanceSeconds(1);
+    engine::Browser::SetLauncher(nullptr);
+    EXPECT_EQ(abertos.size(), 1u);
+    EXPECT_TRUE(log.Contains("recusado"));
+    EXPECT_FALSE(ClickBounce::isBloqueado);
+}
+
+TEST_F(Botoes, ComicArrowsTurnTheComicCameraAtThePress)
+{
+    engine::GameObject& objeto = game.TestScene().CreateObject("Camera");
+    auto& camera = objeto.AddComponent<zunko::MoveCameraCinematica>();
+    camera.mapaDoGibi = {{0, 0}, {10, 0}, {20, 0}};
+    auto seta = [&](int direcao) -> zunko::CliqueDirecaoCamera&
+    {
+        auto& b = game.TestScene().CreateObject("Seta").AddComponent<zunko::CliqueDirecaoCamera>();
+        b.boing = engine::AudioClip::Load("sounds/boing.wav");
+        b.direcao = direcao;
+        return b;
+    };
+    zunko::CliqueDirecaoCamera& frente = seta(1);
+    zunko::CliqueDirecaoCamera& tras = seta(-1);
+    game.Step();
+
+    Pressiona(frente);
+    EXPECT_EQ(camera.indice, 1); // at the press, before the hop ends
+    EXPECT_TRUE(Clique().IsPlaying());
+    EXPECT_TRUE(AbstractCliqueBounce::isBloqueado);
+    game.AdvanceSeconds(3);
+    EXPECT_FALSE(AbstractCliqueBounce::isBloqueado);
+    Pressiona(tras);
+    EXPECT_EQ(camera.indice, 0);
+    game.AdvanceSeconds(3);
+
+    // Without a comic camera the arrow only clicks and hops.
+    engine::Destroy(&objeto);
+    game.Step();
+    Pressiona(frente);
+    game.AdvanceSeconds(3);
+    EXPECT_FALSE(AbstractCliqueBounce::isBloqueado);
 }

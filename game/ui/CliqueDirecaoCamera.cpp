@@ -1,0 +1,20 @@
+#include "game/ui/CliqueDirecaoCamera.h"
+
+#include "game/guidance/MoveCameraCinematica.h"
+
+namespace zunko
+{
+
+void CliqueDirecaoCamera::EventoClique()
+{
+    SomClique::EventoClique();
+    if (MoveCameraCinematica* camera = MoveCameraCinematica::FindMe())
+        camera->MoveCamera(direcao);
+}
+
+void CliqueDirecaoCamera::ActionFinishClique()
+{
+    AbstractCliqueBounce::isBloqueado = false;
+}
+
+} // namespace zunko
