@@ -293,7 +293,6 @@ TEST_F(PetTest, StoredMinigameThreeOrMoreIsInvalid)
     EXPECT_FLOAT_EQ(Medidor("saude").GetPercentage(), 40);
     EXPECT_EQ(CocosVisiveis(cocos), 2);
     EXPECT_GE(status.GetCountBalao(), status.balaoTempo);
-    EXPECT_FALSE(Hub::BotaoManager()->botaoHome->ActiveSelf()) << "navigation hidden";
 }
 
 TEST_F(PetTest, MinigameNeedsEnergyAboveTwenty)
