@@ -1,9 +1,9 @@
 #include "engine/testing/HeadlessGame.h"
 
+#include "engine/Modules.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/Modules.h"
 
 #include <cmath>
 #include <cstdlib>
