@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# The code follows the repository's .clang-format.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZUNKO_SANITIZE=ON -DZUNKO_WERROR=ON >/dev/null
 cmake --build build/asan -j"$(nproc)"
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
