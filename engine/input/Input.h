@@ -34,6 +34,8 @@ public:
     static bool GetKeyUp(const std::string& name);
     /// A key went down this frame (pointer presses are PointerDownThisFrame).
     static bool AnyKeyDown();
+    /// Some key is held.
+    static bool AnyKey();
 
     /// Pixels a press must travel before it becomes a drag; 10 until set.
     static float DragThreshold();

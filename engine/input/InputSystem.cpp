@@ -169,6 +169,12 @@ bool Input::AnyKeyDown()
     return s && !s->keysDown.empty();
 }
 
+bool Input::AnyKey()
+{
+    InputSystem* s = Polled();
+    return s && !s->keysHeld.empty();
+}
+
 float Input::DragThreshold()
 {
     InputSystem* s = Polled();

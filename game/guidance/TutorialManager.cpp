@@ -36,7 +36,7 @@ void TutorialManager::Update()
     auto painel = Hub::PainelMensagem();
     if (!painel || painel->IsActive())
         return;
-    if (engine::Input::IsPointerHeld() || engine::Input::AnyKeyDown())
+    if (engine::Input::IsPointerHeld() || engine::Input::AnyKey())
     {
         counting = 0;
         return;

@@ -48,7 +48,7 @@ void TutorialStep::Update()
         isTouching = true;
         Mostrar(setaToEnable, false);
     }
-    else if (isTouching && !engine::Input::IsPointerHeld() && !engine::Input::AnyKeyDown())
+    else if (isTouching && !engine::Input::IsPointerHeld() && !engine::Input::AnyKey())
     {
         isTouching = false;
         Mostrar(setaToEnable, true);

@@ -32,7 +32,7 @@ struct Alvo
 
 const Alvo setaAmbiente{{1120, 280, 160, 160}, {1196, 430}};
 const Alvo carrossel{{0, 0, 480, 250}, {244, 252}};
-const Alvo esponja{{90, 60, 196, 150}, {187, 212}};
+const Alvo esponja{{960, 50, 215, 170}, {1067, 212}};
 const Alvo chuveiro{{720, 470, 230, 250}, {833, 462}, 180};
 const Alvo zunko{{480, 40, 400, 440}, {680, 440}};
 const Alvo casinha{{70, 220, 340, 350}, {240, 560}};

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "game/core/DataBase.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
@@ -26,6 +27,15 @@ AbstractItemLojaMono* TileDe(const CadastroItemLoja& item)
     if (engine::GameObject* tile = item.ItemMono().Get())
         return tile->GetComponent<AbstractItemLojaMono>();
     return nullptr;
+}
+
+/// Through the counter, so the wallet on screen follows; without one the wallet is still charged.
+void Gastar(int valor)
+{
+    if (auto placar = Hub::Placar())
+        placar->UsaMoedas(valor);
+    else
+        DataBase::GastaMoedas(valor);
 }
 
 Ambiente AmbienteAtual()
@@ -125,13 +135,12 @@ void LojaManager::SaidaAnimada()
 
 void LojaManager::CliqueBotaoLoja(CadastroItemLoja& item)
 {
-    auto placar = Hub::Placar();
     if (!item.IsEterno())
     {
         item.Estoque(item.Estoque() + 1);
         if (auto* tile = dynamic_cast<ItemLojaConsumivel*>(TileDe(item)))
             tile->ExibeEstoqueItem();
-        placar->UsaMoedas(item.Valor());
+        Gastar(item.Valor());
         novoAmbiente = item.Ambiente();
     }
     else
@@ -139,7 +148,7 @@ void LojaManager::CliqueBotaoLoja(CadastroItemLoja& item)
         if (item.Estoque() == 0)
         {
             item.Estoque(1);
-            placar->UsaMoedas(item.Valor());
+            Gastar(item.Valor());
         }
         if (item.Nome().find("Casinha") != std::string::npos)
             novoAmbiente = Ambiente::QUINTAL;

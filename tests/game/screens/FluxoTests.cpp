@@ -26,3 +26,24 @@ TEST_F(FluxoTest, StartScreenThenPetScreenOverThePersistentScene)
     EXPECT_EQ(TelaManager::previousTela,
               (std::vector<std::string>{zunko::caminhoCenaInicio, zunko::nomeCenaTutorial}));
 }
+
+// The device's back key quits from any screen: on its press where the home button is shown (the start
+// screen), otherwise on its release through the navigation buttons.
+TEST_F(FluxoTest, TheBackKeyQuitsFromAnyScreen)
+{
+    AbrirInicio();
+    game->KeyDown("Escape");
+    game->Step();
+    EXPECT_TRUE(game->GetEngine().QuitRequested());
+
+    TearDown();
+    SetUp();
+    AbrirZunko();
+    ASSERT_FALSE(zunko::Hub::BotaoManager()->botaoHome->ActiveSelf());
+    game->KeyDown("Escape");
+    game->Step();
+    EXPECT_FALSE(game->GetEngine().QuitRequested());
+    game->KeyUp("Escape");
+    game->Step();
+    EXPECT_TRUE(game->GetEngine().QuitRequested());
+}

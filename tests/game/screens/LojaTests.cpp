@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/CenaHud.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
@@ -12,6 +13,7 @@
 #include "game/shop/ItemLojaConsumivel.h"
 #include "game/shop/ItemLojaPermanente.h"
 #include "game/shop/LojaManager.h"
+#include "game/shop/PlacarMoedas.h"
 #include "game/shop/TelaAmbientesResources.h"
 #include "game/ui/ClickBounce.h"
 
@@ -182,6 +184,50 @@ TEST_F(LojaTest, UsarOnAnOwnedDoghouseCostsNothing)
     EXPECT_TRUE(DataBase::GetCasinhaZunko("CASA_AZUL"));
     EXPECT_FALSE(InventarioController::Get(Item::CASA_BRANCA)->EmUso());
     EXPECT_EQ(Texto(Item::CASA_BRANCA), "Usar");
+}
+
+// Closing shows the environment of the last consumable or doghouse bought; a collar leaves it as it was.
+TEST_F(LojaTest, ClosingGoesToTheEnvironmentOfTheLastConsumableOrDoghouseBought)
+{
+    struct Caso
+    {
+        Ambiente origem;
+        std::vector<Item> compras;
+        Ambiente esperado;
+    };
+    for (const Caso& caso : {Caso{Ambiente::QUINTAL, {Item::RACAO}, Ambiente::COZINHA},
+                             Caso{Ambiente::COZINHA, {Item::CASA_ROSA, Item::SAUDE_P}, Ambiente::PETSHOP},
+                             Caso{Ambiente::PETSHOP, {Item::AGUA, Item::COLEIRA_ROSA}, Ambiente::COZINHA}})
+    {
+        SCOPED_TRACE(static_cast<int>(caso.esperado));
+        TearDown();
+        SetUp();
+        AbrirLoja(caso.origem, 500);
+        for (Item item : caso.compras)
+            Pressionar(item);
+        FecharLoja();
+        EXPECT_EQ(AmbienteAtual(), caso.esperado);
+        EXPECT_EQ(DataBase::GetAmbiente(), caso.esperado);
+    }
+}
+
+TEST_F(LojaTest, WithoutTheCoinCounterAPurchaseIsStillPaid)
+{
+    AbrirLoja(Ambiente::COZINHA, 200);
+    engine::SceneManager::UnloadSceneAsync(zunko::nomeCenaHud);
+    game->Step(2);
+    ASSERT_FALSE(Hub::Placar());
+    Pressionar(Item::AGUA);
+    EXPECT_EQ(DataBase::GetMoedas(), 197);
+    EXPECT_EQ(InventarioController::Get(Item::AGUA)->Estoque(), 1);
+}
+
+TEST_F(LojaTest, QuittingWithTheShopOpenLeavesTheEnvironmentAlone)
+{
+    AbrirLoja(Ambiente::COZINHA, 200);
+    Pressionar(Item::CASA_ROSA);
+    game->Quit();
+    EXPECT_EQ(DataBase::GetAmbiente(), Ambiente::COZINHA);
 }
 
 // The back button in the shop plays the leave animation and keeps every ClickBounce button blocked until

@@ -1,6 +1,9 @@
 #include "../screens/FluxoFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/guidance/TutorialManager.h"
@@ -53,6 +56,60 @@ protected:
 
     /// A step's action was done: the step closes, the next one opens after its pause.
     void Depois() { game->AdvanceSeconds(1.3); }
+
+    // Scripted pointer input, in window pixels, through the real input queue.
+    static engine::Vector2 Mundo(engine::Vector2 p) { return engine::Camera::Main()->WorldToScreenPoint(p); }
+    static engine::Vector2 Ui(const std::string& cena, const std::string& caminho)
+    {
+        engine::GameObject* o = engine::SceneManager::GetScene(cena)->Find(caminho);
+        if (!o)
+            throw std::runtime_error("no object " + caminho);
+        return o->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    }
+    void Tocar(engine::Vector2 p)
+    {
+        game->PointerDown(p.x, p.y);
+        game->Step();
+        game->PointerUp(p.x, p.y);
+        game->Step();
+    }
+    /// Presses at `de`, moves to `para` in small steps, holds there `segurar` seconds, then lets go.
+    void Arrastar(engine::Vector2 de, engine::Vector2 para, double segurar = 0)
+    {
+        game->PointerDown(de.x, de.y);
+        game->Step();
+        for (int i = 1; i <= 20; ++i)
+        {
+            const engine::Vector2 p = engine::Vector2::Lerp(de, para, static_cast<float>(i) / 20);
+            game->PointerMove(p.x, p.y);
+            game->Step();
+        }
+        game->AdvanceSeconds(segurar);
+        game->PointerUp(para.x, para.y);
+        game->Step();
+    }
+    void Segurar(engine::Vector2 p, double segundos)
+    {
+        game->PointerDown(p.x, p.y);
+        game->AdvanceSeconds(segundos);
+        game->PointerUp(p.x, p.y);
+        game->Step();
+    }
+    /// The step's text is read and dismissed with a touch away from everything, as a child would.
+    void Dispensar()
+    {
+        ASSERT_TRUE(Hub::PainelMensagem()->IsActive()) << "step " << Tutorial().index << " shows its text";
+        const engine::Vector2 canto{640, 700}; // under the overlays: touches nothing
+        Tocar(canto);
+        game->AdvanceSeconds(0.2);
+    }
+    /// The step opened after the action: the index moved on by exactly one.
+    void Avancou(int de)
+    {
+        game->AdvanceSeconds(1.5);
+        ASSERT_EQ(Tutorial().index, de + 1) << "the action of step " << de << " did not advance the tutorial";
+        ConfereAberto(de + 1);
+    }
 };
 
 // A fresh game runs the whole tutorial through the care actions: it ends saved as completed, with full
@@ -119,6 +176,83 @@ TEST_F(TutorialTest, WholeTutorialEndsCompletedWithFullNeeds)
     EXPECT_FALSE(Carregada(zunko::nomeCenaTutorial));
     EXPECT_FALSE(Hub::TutorialManager());
     EXPECT_EQ(TelaManager::previousTela, std::vector<std::string>{zunko::caminhoCenaInicio});
+}
+
+// A fresh game, played only through the pointer the way a child would, from the start screen's play button
+// through every care action the steps ask for, to the saved completion with full needs.
+TEST_F(TutorialTest, ScriptedPointerRunFromThePlayButtonThroughEveryCareAction)
+{
+    AbrirInicio();
+    Tocar(Ui(zunko::nomeCenaInicio, "CanvasInicio/BotaoJogar"));
+    game->AdvanceSeconds(1);
+    ASSERT_TRUE(Carregada(zunko::nomeCenaZunko));
+    ASSERT_TRUE(Hub::TutorialManager());
+    game->AdvanceSeconds(1);
+    ConfereAberto(0);
+    const engine::Vector2 setaDireita = Ui("Backgrounds", "CanvasAmbientes/AmbienteSeletor/SetaDireita");
+    const engine::Vector2 pet = Mundo({0.3f, -0.6f});
+
+    Dispensar();
+    Tocar(setaDireita); // backyard → kitchen
+    ASSERT_NO_FATAL_FAILURE(Avancou(0));
+    EXPECT_EQ(Hub::AmbienteManager()->GetCurrentAmbiente(), Ambiente::COZINHA);
+
+    Dispensar();
+    const float comida = ZunkoStatus::GetAlimentacao();
+    Arrastar(Ui("Backgrounds", "CanvasAmbientes/Carrossel/Item"), pet); // the biscuit, onto the pet
+    EXPECT_GT(ZunkoStatus::GetAlimentacao(), comida);
+    ASSERT_NO_FATAL_FAILURE(Avancou(1));
+
+    Dispensar();
+    Tocar(setaDireita); // kitchen → pet shop
+    ASSERT_NO_FATAL_FAILURE(Avancou(2));
+    EXPECT_EQ(Hub::AmbienteManager()->GetCurrentAmbiente(), Ambiente::PETSHOP);
+    EXPECT_TRUE(Hub::Zunko()->IsSujo()) << "the sponge's step makes the pet dirty";
+
+    Dispensar();
+    Arrastar(Mundo({3.2f, -1.7f}), pet, 0.8); // the sponge, rubbed on the pet
+    EXPECT_TRUE(Hub::Zunko()->IsEnsaboado());
+    ASSERT_NO_FATAL_FAILURE(Avancou(3));
+
+    Dispensar();
+    Segurar(Mundo({1.7f, 1.55f}), 1.3); // the shower, held
+    ASSERT_NO_FATAL_FAILURE(Avancou(4));
+
+    Dispensar();
+    Tocar(setaDireita); // pet shop → backyard
+    ASSERT_NO_FATAL_FAILURE(Avancou(5));
+    EXPECT_EQ(Hub::AmbienteManager()->GetCurrentAmbiente(), Ambiente::QUINTAL);
+
+    Dispensar();
+    Arrastar(pet, {pet.x + 120, pet.y}, 0.2); // a stroke
+    ASSERT_NO_FATAL_FAILURE(Avancou(6));
+
+    Dispensar();
+    Tocar(Mundo({-3.0f, 0.1f})); // the doghouse: sleep
+    ASSERT_NO_FATAL_FAILURE(Avancou(7));
+    EXPECT_TRUE(Hub::Zunko()->IsDormindo());
+
+    Dispensar();
+    Tocar(Mundo({0, 0})); // the sleeping doghouse: wake up
+    ASSERT_NO_FATAL_FAILURE(Avancou(8));
+    EXPECT_FALSE(Hub::Zunko()->IsDormindo());
+
+    Dispensar();
+    ASSERT_GE(ZunkoStatus::GetCoco(), 1);
+    for (int toque = 0; toque < 3 && ZunkoStatus::GetCoco() > 0; ++toque)
+        Tocar(Mundo({3.45f, -1.55f})); // the litter box
+    game->AdvanceSeconds(1.2);
+
+    EXPECT_EQ(game->Store().GetInt(DataBase::key_tutorial_zunko), 1) << "saved as completed";
+    for (float necessidade : {ZunkoStatus::GetEnergia(), ZunkoStatus::GetAlimentacao(),
+                              ZunkoStatus::GetSaude(), ZunkoStatus::GetFelicidade()})
+        EXPECT_FLOAT_EQ(necessidade, 100);
+    ASSERT_TRUE(Hub::PainelMensagem()->IsActive());
+    EXPECT_EQ(Hub::PainelMensagem()->textInferior->text, "Tutorial concluído com sucesso!");
+    Tocar({640, 700});
+    EXPECT_TRUE(Hub::PainelMensagem()->IsActive()) << "a touch cannot dismiss it during its first 2 s";
+    game->Step(3);
+    EXPECT_FALSE(Carregada(zunko::nomeCenaTutorial));
 }
 
 TEST_F(TutorialTest, EveryStepHasATextAnArrowAndATargetAndThereAreNoExtraNextCallsAtTheEnd)
