@@ -38,6 +38,11 @@ void CasinhaDormindo::Enable(bool value)
     if (value && !antes && somDormir)
         if (auto* fonte = objeto.GetComponent<engine::AudioSource>())
             fonte->PlayOneShot(somDormir);
+    // Waking: the swap has just shown the pet again (a hidden source plays nothing).
+    if (!value && antes && somAcordar)
+        if (auto zunko = Hub::Zunko(); zunko && zunko->GetGameObject().ActiveInHierarchy())
+            if (auto* fonte = zunko->GetGameObject().GetComponent<engine::AudioSource>())
+                fonte->PlayOneShot(somAcordar);
 }
 
 void CasinhaDormindo::SetStyleCasinha()
@@ -83,9 +88,6 @@ void CasinhaDormindo::OnPointerClick(const engine::PointerEventData& /*data*/)
     if (!zunko)
         return;
     zunko->SetDormindo(false, false);
-    if (somAcordar)
-        if (auto* fonte = zunko->GetGameObject().GetComponent<engine::AudioSource>())
-            fonte->PlayOneShot(somAcordar);
 }
 
 void CasinhaDormindo::Mostrar(const engine::Handle<engine::GameObject>& objeto, bool value)

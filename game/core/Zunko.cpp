@@ -49,6 +49,16 @@ void AvancaTutorial()
     if (auto tutorial = Hub::TutorialManager())
         tutorial->Next();
 }
+
+bool SendoDestruido(const engine::Component& componente)
+{
+    if (componente.IsDestroyMarked())
+        return true;
+    for (const engine::GameObject* o = &componente.GetGameObject(); o; o = o->Parent())
+        if (o->IsDestroyMarked())
+            return true;
+    return false;
+}
 } // namespace
 
 void Zunko::Awake()
@@ -70,6 +80,32 @@ void Zunko::Start()
 {
     audios = GetGameObject().GetComponent<ZunkoAudios>();
     SetCorColeira();
+}
+
+void Zunko::OnEnable()
+{
+    TerminaRotinasParadas();
+}
+
+void Zunko::OnDisable()
+{
+    // Leaving the screen needs no ending (and pays nothing).
+    if (!SendoDestruido(*this))
+        TerminaRotinasParadas();
+}
+
+void Zunko::TerminaRotinasParadas()
+{
+    if (currentCabeca == Cabeca::NEGACAO)
+        SetCabeca(currentHumor == Humor::TRISTE ? Cabeca::TRISTE : Cabeca::FELIZ);
+    if (currentAcao == Acao::COMENDO)
+        FimComer();
+    else if (currentAcao == Acao::NEUTRO)
+        SetBoca(Boca::NEUTRO); // the happy tongue; a stroke's ends with the stroke
+    if (limpando)
+        FimLimpar();
+    if (!enxaguado)
+        FimEnxaguar();
 }
 
 void Zunko::OnCloned(const engine::CloneMap& map)
@@ -365,6 +401,11 @@ engine::Routine Zunko::ComerDelay(float delay)
         audios->PlayComendo();
     SetAcao(Acao::COMENDO);
     co_await engine::WaitSeconds{delay};
+    FimComer();
+}
+
+void Zunko::FimComer()
+{
     if (audios)
         audios->FinishAudio();
     SetAcao(Acao::NEUTRO);
@@ -431,7 +472,14 @@ void Zunko::Ensaboar()
 engine::Routine Zunko::Limpar(float delay)
 {
     limpou = sujo;
+    limpando = true;
     co_await engine::WaitSeconds{delay};
+    FimLimpar();
+}
+
+void Zunko::FimLimpar()
+{
+    limpando = false;
     SetSujo(false);
 }
 
@@ -449,6 +497,11 @@ engine::Routine Zunko::Enxaguar(float delay)
     if (auto* espuma = ensaboandoParticles.Get())
         espuma->gravityModifier = 0.2f; // the foam runs down
     co_await engine::WaitSeconds{delay};
+    FimEnxaguar();
+}
+
+void Zunko::FimEnxaguar()
+{
     enxaguado = true;
     if (auto* espuma = ensaboandoParticles.Get())
         espuma->gravityModifier = 0;

@@ -92,6 +92,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Hiding the object (asleep) stops its routines, also those started while hidden: what they would have
+    /// ended ends at the hiding and again at the showing.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
     // Mood from the needs (a value at or below 20 is critical).
@@ -165,6 +169,10 @@ private:
     engine::Routine LinguaNormal();
     engine::Routine Limpar(float delay);
     engine::Routine Enxaguar(float delay);
+    void TerminaRotinasParadas();
+    void FimComer();
+    void FimLimpar();
+    void FimEnxaguar();
     void MostrarEspuma(bool value);
     void MostrarDormindo(bool value, bool fast);
     static void Mostrar(const engine::Handle<engine::GameObject>& objeto, bool value);
@@ -174,6 +182,8 @@ private:
     bool dormindo = false;
     bool sujo = false;
     bool limpou = false;
+    /// `Limpar` is waiting to take the dirt away.
+    bool limpando = false;
     bool ensaboado = false;
     bool enxaguado = true;
     std::string currentCorpoTrigger;

@@ -34,6 +34,13 @@ void ZunkoClickOrDrag::Update()
         seconds += engine::Time::DeltaTime();
 }
 
+void ZunkoClickOrDrag::OnDisable()
+{
+    isClick = false;
+    if (isDrag)
+        FinalizaDrag();
+}
+
 void ZunkoClickOrDrag::ClickAction()
 {
     if (IsLocked() || !DataBase::IsTutorialCompleted() || !zunko)

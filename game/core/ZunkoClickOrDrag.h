@@ -28,6 +28,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Hiding the pet (asleep) stops the routines that release the locks: they are released now.
+    void OnDisable() override;
 
     void ClickAction() override;
     void DragAction() override;

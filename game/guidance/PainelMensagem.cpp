@@ -75,8 +75,15 @@ void PainelMensagem::Show(const std::string& mensagem, Posicao posicao, Avatares
         sai = triggers.at(Trigger::SUPERIOR_SOBE);
     }
     Entrar();
-    if (delayToAllowHide > 0)
-        StartRoutine(HideWithDelay());
+    ComecaDelay();
+}
+
+void PainelMensagem::ComecaDelay()
+{
+    if (delayToAllowHide <= 0)
+        return;
+    manualHide = true;
+    StartRoutine(HideWithDelay());
 }
 
 void PainelMensagem::Entrar()
@@ -92,7 +99,7 @@ void PainelMensagem::Update()
 {
     if (manualHide || !isActive)
         return;
-    if (engine::Input::IsPointerHeld() || engine::Input::AnyKeyDown())
+    if (engine::Input::IsPointerHeld() || engine::Input::AnyKey())
     {
         if (auto* a = animator.Get())
             a->SetTrigger(sai);
@@ -102,13 +109,9 @@ void PainelMensagem::Update()
 
 void PainelMensagem::SetDelayToAllowHide(int value)
 {
-    if (value > 0)
-    {
-        delayToAllowHide = value;
-        manualHide = true;
-    }
-    else
-        delayToAllowHide = 0;
+    // The touch-proof period begins with the show: set while a message is up, it would make that message
+    // untouchable with nothing left to end it (the next show is dropped).
+    delayToAllowHide = value > 0 ? value : 0;
 }
 
 engine::Routine PainelMensagem::HideWithDelay()
@@ -124,8 +127,7 @@ void PainelMensagem::ShowAgain()
         return;
     isActive = true;
     Entrar();
-    if (delayToAllowHide > 0)
-        StartRoutine(HideWithDelay());
+    ComecaDelay();
 }
 
 } // namespace zunko

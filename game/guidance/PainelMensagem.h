@@ -71,6 +71,8 @@ public:
 private:
     engine::Routine HideWithDelay();
     void Entrar();
+    /// Starts the touch-proof period, if one was asked for.
+    void ComecaDelay();
 
     static std::map<Posicao, engine::Handle<engine::Text>> texts;
     static std::map<Avatares, std::string> sprites;

@@ -1,7 +1,12 @@
 #include "TelaZunkoFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "game/core/Esponja.h"
+#include "game/scenes/Cenas.h"
+
+#include <functional>
 
 using namespace zunko;
 using zunko_pet_test::Salvo;
@@ -201,4 +206,112 @@ TEST_F(TelaZunkoTest, AStoredSleepOpensOnTheSleepingDoghouse)
     EXPECT_FALSE(Objeto("ItensQuintal/Casinha").ActiveSelf());
     zunko.SetDormindo(true, false); // already asleep: nothing
     EXPECT_TRUE(Objeto("CasinhaDormindo").ActiveSelf());
+}
+
+// Hiding the pet stops the routines of its object, so whatever they would have ended must end with the
+// hiding.
+TEST_F(TelaZunkoTest, WhatWasTimedWhenThePetWentToSleepHasEndedWhenItWakes)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool dormindo; // happens while the pet sleeps
+        std::function<void(Zunko&)> antes;
+    };
+    const Caso casos[] = {
+        {"tap", false, [this](Zunko&) { Clicar(naBarriga); }},
+        {"stroke", false,
+         [this](Zunko&)
+         {
+             Pressionar(naBarriga);
+             Mover({naBarriga.x + 0.7f, naBarriga.y});
+             Soltar({naBarriga.x + 0.7f, naBarriga.y});
+         }},
+        {"refusal", false, [](Zunko& z) { z.Negar(); }},
+        {"refusal while asleep", true, [](Zunko& z) { z.Negar(); }},
+        {"eating", false, [](Zunko& z) { z.Comer(); }},
+        {"tongue", false, [](Zunko& z) { z.LinguaFeliz(); }},
+    };
+    for (const Caso& caso : casos)
+    {
+        SCOPED_TRACE(caso.nome);
+        Zunko& zunko = Abrir({.felicidade = 80});
+        if (!caso.dormindo)
+            caso.antes(zunko);
+        Clicar(casinha);
+        ASSERT_FALSE(zunko.GetGameObject().ActiveSelf());
+        if (caso.dormindo)
+            caso.antes(zunko);
+        game->AdvanceSeconds(2.5);
+        Clicar({0, 0});
+        ASSERT_TRUE(zunko.GetGameObject().ActiveSelf());
+        game->Step();
+        EXPECT_FALSE(ZunkoClickOrDrag::IsLocked());
+        EXPECT_EQ(zunko.GetAcao(), Acao::NEUTRO);
+        EXPECT_FALSE(zunko.coracoes->ActiveSelf());
+        EXPECT_EQ(zunko.GetCabeca(), Cabeca::FELIZ);
+        EXPECT_EQ(zunko.cabecaRenderer->sprite, zunko.cabecaFeliz);
+        EXPECT_EQ(zunko.CurrentBocaTrigger(), Zunko::triggersBoca.at(Boca::NEUTRO));
+        game->AdvanceSeconds(0.7); // a one-shot frozen by the hiding plays out
+        EXPECT_EQ(zunko.animatorCorpo->CurrentState(), "neutro");
+        game->GetEngine().QueueUnload(nomeCenaZunko);
+        game->Step();
+    }
+}
+
+TEST_F(TelaZunkoTest, ARinseRunningWhenThePetWentToSleepStillEndsAndPays)
+{
+    Zunko& zunko = Abrir({.ambiente = Ambiente::PETSHOP});
+    Status().SetSujo();
+    const int moedas = DataBase::GetMoedas();
+    zunko.Ensaboar();
+    game->AdvanceSeconds(1.05);
+    zunko.Enxaguar();
+    game->AdvanceSeconds(0.5);
+    DataBase::SetAmbiente(Ambiente::QUINTAL);
+    zunko.CheckSaiuSemEnxaguar();
+    zunko.SetDormindo(true, false);
+    game->AdvanceSeconds(3);
+    zunko.SetDormindo(false, false);
+    game->Step();
+    EXPECT_TRUE(zunko.IsEnxaguado()) << "a later soaping must be possible";
+    EXPECT_EQ(DataBase::GetMoedas(), moedas + 1);
+    EXPECT_FALSE(zunko.ensaboandoParticles->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TelaZunkoTest, TheAsleepFlagIsStoredOnlyOnceTheTutorialIsCompleted)
+{
+    for (bool tutorial : {false, true})
+    {
+        SCOPED_TRACE(testing::Message() << "tutorial completed " << tutorial);
+        Zunko& zunko = Abrir({.tutorial = tutorial});
+        Clicar(casinha);
+        EXPECT_TRUE(zunko.IsDormindo());
+        EXPECT_TRUE(Objeto("CasinhaDormindo").ActiveSelf());
+        EXPECT_EQ(DataBase::GetZunkoDormindo(), tutorial);
+        game->GetEngine().QueueUnload(nomeCenaZunko);
+        game->Step();
+    }
+}
+
+TEST_F(TelaZunkoTest, WakingUpChimesOnThePetOnceTheSwapHasShownItAgain)
+{
+    zunko::RegistrarCenas(game->GetEngine().Catalogue()); // the environment manager swaps after a transition
+    Gravar({});
+    game->LoadScene(nomeCenaZunko);
+    game->AdvanceSeconds(1.5);
+    int mudos = 0;
+    const int sink =
+        engine::Log::AddSink([&](engine::LogLevel, const std::string& texto)
+                             { mudos += texto.find("'Zunko' não toca") != std::string::npos ? 1 : 0; });
+    Clicar(casinha);
+    game->AdvanceSeconds(1);
+    ASSERT_TRUE(Objeto("CasinhaDormindo").ActiveSelf());
+    Clicar({0, 0});
+    game->AdvanceSeconds(0.3);
+    engine::Log::RemoveSink(sink);
+    Zunko& zunko = *Hub::Zunko();
+    ASSERT_TRUE(zunko.GetGameObject().ActiveSelf());
+    EXPECT_EQ(mudos, 0);
+    EXPECT_TRUE(zunko.GetGameObject().GetComponent<engine::AudioSource>()->IsPlaying());
 }

@@ -220,3 +220,26 @@ TEST(Educacional, EnergyHasNoTips)
 {
     EXPECT_THROW(Educacional::GetMensagemBarra(Barra::ENERGIA), engine::Error);
 }
+
+// The end of the tutorial asks for a touch-proof show; if another message is still up, that show is dropped
+// and the message up must stay touchable, or nothing would ever take it down.
+TEST_F(PainelZunkoTest, ATouchProofDelayAskedWhileAMessageShowsWaitsForTheNextShow)
+{
+    Abrir();
+    PainelMensagem& painel = Painel();
+    painel.Show("Primeira", PainelMensagem::Posicao::INFERIOR, PainelMensagem::Avatares::ZUNKO);
+    painel.SetDelayToAllowHide(2);
+    painel.Show("Segunda", PainelMensagem::Posicao::INFERIOR, PainelMensagem::Avatares::ZUNKO);
+    EXPECT_EQ(TextoInferior(), "Primeira");
+    game->Step();
+    Clicar({0, 2});
+    EXPECT_FALSE(painel.IsActive()) << "the message up still hides at a touch";
+
+    painel.Show("Terceira", PainelMensagem::Posicao::INFERIOR, PainelMensagem::Avatares::ZUNKO);
+    game->AdvanceSeconds(1);
+    Clicar({0, 2});
+    EXPECT_TRUE(painel.IsActive()) << "the next show is the touch-proof one";
+    game->AdvanceSeconds(1.1);
+    Clicar({0, 2});
+    EXPECT_FALSE(painel.IsActive());
+}
