@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Salvo.h"
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/store/PreferenceStore.h"
@@ -27,97 +28,37 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zunko_test
 {
 
-/// UTC offset of the test clock.
-inline constexpr int Brasilia = -3 * 3600;
-
-/// A saved game, written the way the status model's save writes it.
-struct Salvo
-{
-    float energia = 100;
-    float alimentacao = 100;
-    float saude = 100;
-    float felicidade = 100;
-    int coco = 0;
-    int countSujo = 0;
-    int countEnergia = 0;
-    int countCoco = 0;
-    bool dormindo = false;
-    int moedas = 200;
-};
-
-/// A fresh store in a temporary folder, a manual clock and the notification service made current, and the
-/// real frame loop. The pet's scene "Zunko" holds the status model, the avatar, the yard items with a litter
-/// box of four places, the coin counter, the buttons, the message panel, and the four gauges and balloons.
+/// The harness's store, manual clock (set to InicioDoRelogio) and reminders, and the real frame loop. The
+/// pet's scene "Zunko" holds the status model, the avatar, the yard items with a litter box of four places,
+/// the coin counter, the buttons, the message panel, and the four gauges and balloons.
 class PetTest : public ::testing::Test
 {
 protected:
+    PetTest() : game(NovoJogo()) {}
+
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zunko-status-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        pasta = pattern;
-        store = std::make_unique<engine::PreferenceStore>(pasta);
-        lembretes = std::make_unique<engine::NotificationService>(*store);
-        zunko::BotaoManager::isQuitting = false;
-        zunko::TelaManager::Reset();
-        zunko::Persistency::isStarted = false;
-        game = std::make_unique<engine::testing::HeadlessGame>();
-        TornarAtuais();
-        engine::Time::SetTimeScale(1);
+        relogio.Set(InicioDoRelogio());
         game->RegisterScene("Zunko", "Testes/Zunko", [this](engine::Scene& scene) { ConstruirTela(scene); });
     }
 
     void TearDown() override
     {
         game.reset();
-        engine::NotificationService::SetCurrent(nullptr);
-        engine::Clock::SetCurrent(nullptr);
-        engine::PreferenceStore::SetCurrent(nullptr);
-        lembretes.reset();
-        store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(pasta, ec);
         engine::Time::SetTimeScale(1);
     }
 
-    void TornarAtuais()
-    {
-        engine::PreferenceStore::SetCurrent(store.get());
-        engine::Clock::SetCurrent(&relogio);
-        engine::NotificationService::SetCurrent(lembretes.get());
-    }
-
     /// Writes a saved game with the tutorial completed and the checkpoint at the clock's time.
-    void Gravar(const Salvo& s)
-    {
-        using zunko::DataBase;
-        DataBase::SetTutorialCompleted();
-        DataBase::SetMoedasAppFirstRun(s.moedas);
-        DataBase::SetStatusEnergia(s.energia);
-        DataBase::SetStatusAlimentacao(s.alimentacao);
-        DataBase::SetStatusSaude(s.saude);
-        DataBase::SetStatusFelicidade(s.felicidade);
-        DataBase::SetStatusCoco(s.coco);
-        DataBase::SetCountSujo(s.countSujo);
-        DataBase::SetCountEnergia(s.countEnergia);
-        DataBase::SetCountCoco(s.countCoco);
-        DataBase::SetZunkoDormindo(s.dormindo);
-        zunko::TimeManager::SetCheckPoint();
-    }
+    void Gravar(const Salvo& s) { GravarSalvo(s); }
 
     /// Loads the pet's scene (its components are awake, not yet started).
     zunko::ZunkoStatus& Abrir()
@@ -148,11 +89,11 @@ protected:
 
     zunko::ComponentePainel& Medidor(const char* nome) { return *medidores.at(nome); }
 
-    std::string pasta;
-    std::unique_ptr<engine::PreferenceStore> store;
-    engine::ManualClock relogio{engine::DateTime::FromLocal(2024, 3, 12, 12, 0, 0, Brasilia)};
-    std::unique_ptr<engine::NotificationService> lembretes;
     std::unique_ptr<engine::testing::HeadlessGame> game;
+    // The harness's own services: they outlive its restarts.
+    engine::PreferenceStore* store = &game->Store();
+    engine::ManualClock& relogio = game->Clock();
+    engine::NotificationService* lembretes = &game->Notifications();
     /// Runs on the status model as the scene is built (the scene's own settings).
     std::function<void(zunko::ZunkoStatus&)> configurar;
     std::map<std::string, zunko::ComponentePainel*> medidores;
@@ -160,6 +101,15 @@ protected:
     std::map<std::string, zunko::BalaoNotificacao*> baloes;
 
 private:
+    /// The game's statics start clean, as in a fresh process.
+    static std::unique_ptr<engine::testing::HeadlessGame> NovoJogo()
+    {
+        zunko::BotaoManager::isQuitting = false;
+        zunko::TelaManager::Reset();
+        zunko::Persistency::isStarted = false;
+        return std::make_unique<engine::testing::HeadlessGame>();
+    }
+
     void ConstruirTela(engine::Scene& scene)
     {
         // The status model first: on a fresh install it writes the coins the counter reads.
