@@ -47,9 +47,11 @@ Program::Program(Options options_, engine::InputScript script_)
     engine::InstallModules(*engine);
     zunko::RegistrarCenas(engine->Catalogue());
     engine::AudioDevice::Open();
-    engine::Log::Info("Zunko: desenho " + graphics->RendererName() + ", som " +
-                      (engine::AudioDevice::IsOpen() ? engine::AudioDevice::DeviceName() : "desligado") +
-                      ", jogo salvo em " + services->Store().Path());
+    std::string som = options.headless                ? "sem saída (sem janela)"
+                      : engine::AudioDevice::IsOpen() ? engine::AudioDevice::DeviceName()
+                                                      : "desligado";
+    engine::Log::Info("Zunko: desenho " + graphics->RendererName() + ", som " + som + ", jogo salvo em " +
+                      services->Store().Path());
 }
 
 Program::~Program()
@@ -105,26 +107,24 @@ void Program::RunHeadless()
 void Program::RunWindowed()
 {
     using Clock = std::chrono::steady_clock;
+    const auto frameBudget = std::chrono::duration<double>(engine::Time::FixedStep);
     auto last = Clock::now();
     double accumulator = 0;
     std::uint64_t tick = 0;
     while (running)
     {
+        auto frameStart = Clock::now();
         SDL_Event event;
-        if (paused)
-        {
-            // Minimised: the game is in the background and does not step.
-            if (SDL_WaitEventTimeout(&event, 200))
-                HandleEvent(event);
-            last = Clock::now();
-        }
+        if (paused && SDL_WaitEventTimeout(&event, 50))
+            HandleEvent(event); // in the background: sleep until something happens
         while (SDL_PollEvent(&event))
             HandleEvent(event);
         auto now = Clock::now();
         accumulator += std::chrono::duration<double>(now - last).count();
         last = now;
-        // Never try to catch up more than a few steps after a stall: the game slows instead of freezing.
-        if (accumulator > 5 * engine::Time::FixedStep)
+        // While playing, never try to catch up more than a few steps after a stall: the game slows instead
+        // of freezing. While paused nothing steps, but a script's time still passes.
+        if (!paused && accumulator > 5 * engine::Time::FixedStep)
             accumulator = 5 * engine::Time::FixedStep;
         while (running && accumulator >= engine::Time::FixedStep)
         {
@@ -142,6 +142,12 @@ void Program::RunWindowed()
         {
             engine->Draw();
             graphics->Present();
+            // Vsync normally paces the loop; where it does not (a virtual screen, a driver without it) a
+            // short sleep keeps the game from spinning a core at hundreds of frames per second.
+            auto spent = Clock::now() - frameStart;
+            if (spent < frameBudget)
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(frameBudget - spent).count()));
         }
     }
 }
