@@ -191,7 +191,8 @@ void MontarCenaLoja(engine::Scene& scene)
     animator.SetDefaultState("entrando");
     animator.AddAnyStateTransition(LojaManager::gatilhoSaindo, "saindo");
 
-    engine::GameObject& lista = cena::Elemento(painel, "Lista", cena::centro, {0, -40}, {1060, 460});
+    // Inset 20 on the left: the first tile rests at the content's origin.
+    engine::GameObject& lista = cena::Elemento(painel, "Lista", cena::centro, {10, -40}, {1040, 460});
     lista.AddComponent<engine::Image>().color = {1, 1, 1, 0};
     auto& scroll = lista.AddComponent<ScrollRect>();
     engine::GameObject& conteudo = cena::Elemento(lista, "Conteudo", cena::esquerda, {0, 0}, {100, 460});

@@ -360,7 +360,8 @@ void MontarCasinhaDormindo(engine::Scene& scene)
     engine::GameObject& zzz = Filho(objeto, "Zzz", {1.2f, 1.3f});
     Sprite(zzz, "quintal/zzz.svg", {0.9f, 0.9f}, "Objetos", 4);
     auto sobe = std::make_shared<engine::AnimationClip>("zzz", 2.4f, true);
-    sobe->Position("", {{0, {1.0f, 0.9f}, Ease::EASE_OUT}, {2.4f, {1.5f, 1.9f}}});
+    // Rises to the right of the energy gauge and stops short of its bottom.
+    sobe->Position("", {{0, {1.0f, 0.9f}, Ease::EASE_OUT}, {2.4f, {1.9f, 1.6f}}});
     sobe->Alpha("", {{0, 0}, {0.4f, 1}, {1.8f, 1}, {2.4f, 0}});
     sobe->Scale("", {{0, {0.5f, 0.5f}}, {2.4f, {1.1f, 1.1f}}});
     zzz.AddComponent<engine::Animator>().AddState("zzz", sobe);
@@ -487,9 +488,9 @@ Medidor MontarMedidor(engine::GameObject& canvas, const std::string& nome, Barra
     painel.liquidoBar = &barraLiquido;
     AnimadorPulso(medidor, 1.18f);
 
-    // The warning balloon pops out below its gauge.
+    // The warning balloon pops out below its gauge, its top clear of the gauge's bottom even mid-pulse.
     engine::GameObject& objetoBalao =
-        cena::Elemento(canvas, "Balao" + nome, cima, {x + 38, -104}, {120, 110});
+        cena::Elemento(canvas, "Balao" + nome, cima, {x + 38, -130}, {120, 110});
     auto& balao = objetoBalao.AddComponent<BalaoNotificacao>();
     balao.compPainel = &painel;
     balao.somBalao = cena::Som("balao.wav");

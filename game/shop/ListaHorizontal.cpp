@@ -18,7 +18,7 @@ void ListaHorizontal::Update()
 void ListaHorizontal::Arrumar()
 {
     engine::GameObject& conteudo = GetGameObject();
-    float x = margem;
+    float x = 0;
     for (const auto& child : conteudo.Children())
     {
         if (!child->ActiveSelf())

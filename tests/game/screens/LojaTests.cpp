@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/CenaHud.h"
 #include "game/screens/AmbienteManager.h"
@@ -268,3 +269,24 @@ TEST_F(LojaTest, BackButtonWaitsForTheLeaveAnimationWithButtonsBlocked)
 }
 
 } // namespace
+
+// A tap that lands on the list itself (here the "in use" badge, which is no button) must not shift it.
+TEST_F(LojaTest, TappingTheBadgeOfTheCollarInUseLeavesTheListInPlace)
+{
+    AbrirLoja(Ambiente::QUINTAL, 200);
+    Pressionar(Item::COLEIRA_AZUL);
+    const engine::Transform& conteudo = Hub::Loja()->containerLoja->GetTransform();
+    const float antes = conteudo.LocalPosition().x;
+
+    auto* tile =
+        InventarioController::Get(Item::COLEIRA_AZUL)->ItemMono()->GetComponent<zunko::ItemLojaPermanente>();
+    const engine::Rect selo = tile->iconeEmUso->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float x = selo.x + selo.width / 2;
+    const float y = selo.y + selo.height / 2;
+    game->PointerDown(x, y);
+    game->Step(3);
+    game->PointerUp(x, y);
+    game->AdvanceSeconds(2);
+    EXPECT_NEAR(conteudo.LocalPosition().x, antes, 0.5f);
+    EXPECT_TRUE(tile->iconeEmUso->ActiveSelf());
+}
