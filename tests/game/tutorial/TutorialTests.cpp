@@ -255,6 +255,39 @@ TEST_F(TutorialTest, ScriptedPointerRunFromThePlayButtonThroughEveryCareAction)
     EXPECT_FALSE(Carregada(zunko::nomeCenaTutorial));
 }
 
+// The doghouse's open area leaves the left environment arrow under the overlay: a press on it neither slides
+// to another environment nor moves the tutorial on, while the doghouse, down to its base, still answers.
+TEST_F(TutorialTest, DoghouseStepKeepsTheEnvironmentArrowsBlocked)
+{
+    AbrirZunko();
+    game->AdvanceSeconds(1);
+    for (int i = 0; i < 7; ++i)
+    {
+        ConfereAberto(i);
+        if (i == 0 || i == 2 || i == 5)
+            Seletor().SeletorRight();
+        else
+            Tutorial().Next();
+        Depois();
+    }
+    ConfereAberto(7);
+    ASSERT_EQ(Hub::AmbienteManager()->GetCurrentAmbiente(), Ambiente::QUINTAL);
+
+    Dispensar();
+    for (const char* seta : {"SetaEsquerda", "SetaDireita"})
+    {
+        Tocar(Ui("Backgrounds", std::string("CanvasAmbientes/AmbienteSeletor/") + seta));
+        game->AdvanceSeconds(1.5);
+        EXPECT_EQ(Hub::AmbienteManager()->GetCurrentAmbiente(), Ambiente::QUINTAL) << seta;
+        ConfereAberto(7);
+        EXPECT_FALSE(Hub::Zunko()->IsDormindo());
+    }
+
+    Tocar(Mundo({-3.6f, -1.2f})); // the doghouse's base, below the arrow
+    ASSERT_NO_FATAL_FAILURE(Avancou(7));
+    EXPECT_TRUE(Hub::Zunko()->IsDormindo());
+}
+
 TEST_F(TutorialTest, EveryStepHasATextAnArrowAndATargetAndThereAreNoExtraNextCallsAtTheEnd)
 {
     AbrirZunko();
