@@ -42,8 +42,7 @@ bool RoutineRunner::Resume(Entry& entry)
     root.wait = detail::WaitKind::NONE;
     root.condition = nullptr;
     ++running;
-    // Copy what we need: resuming may push new entries and move this one.
-    RoutineId id = entry.id;
+    // Copy the handle: resuming may push new entries and move this one.
     Routine::Handle handle = entry.routine.handle;
     try
     {
@@ -75,7 +74,6 @@ bool RoutineRunner::Resume(Entry& entry)
         }
         return false;
     }
-    (void)id;
     return true;
 }
 

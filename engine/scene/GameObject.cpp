@@ -65,12 +65,10 @@ void GameObject::ActivationChanged(bool nowActive)
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->owner = this;
-    Component* c = component.get();
     components.push_back(std::move(component));
     // Added to a live object: it comes to life now. During a scene build it waits for the load.
     if (scene && scene->IsLoaded() && ActiveInHierarchy() && Engine::HasCurrent())
         Engine::Current().ComeToLife(*this);
-    (void)c;
 }
 
 void GameObject::SetScene(Scene* s)
