@@ -1,5 +1,6 @@
 #include "game/scenes/CenaPersistente.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +31,13 @@ void MontarCamera(engine::Scene& scene)
     auto& c = camera.AddComponent<engine::Camera>();
     c.orthographicSize = 2.7f; // 5.4 units high, 9.6 across at 16:9
     c.backgroundColor = {0.56f, 0.83f, 0.96f, 1};
+    // The game's music lives on the camera, so it plays on every screen; the backgrounds cross-fade it
+    // with the sleeping sound.
+    auto& musica = camera.AddComponent<engine::AudioSource>();
+    musica.clip = engine::AudioClip::Load("sounds/musica.wav");
+    musica.volume = 0.45f;
+    musica.loop = true;
+    musica.playOnAwake = true;
 }
 
 void MontarSoundManager(engine::Scene& scene)
