@@ -4,6 +4,7 @@
 // can share it.
 
 #include "engine/core/DateTime.h"
+#include "game/core/Ambiente.h"
 #include "game/core/DataBase.h"
 #include "game/core/TimeManager.h"
 
@@ -31,14 +32,18 @@ struct Salvo
     int countEnergia = 0;
     int countCoco = 0;
     bool dormindo = false;
+    zunko::Ambiente ambiente = zunko::Ambiente::QUINTAL;
+    bool tutorial = true;
     int moedas = 200;
 };
 
-/// Writes a saved game with the tutorial completed and the checkpoint at the current clock's time.
+/// Writes a saved game (by default with the tutorial completed) and the checkpoint at the current clock's
+/// time.
 inline void GravarSalvo(const Salvo& s)
 {
     using zunko::DataBase;
-    DataBase::SetTutorialCompleted();
+    if (s.tutorial)
+        DataBase::SetTutorialCompleted();
     DataBase::SetMoedasAppFirstRun(s.moedas);
     DataBase::SetStatusEnergia(s.energia);
     DataBase::SetStatusAlimentacao(s.alimentacao);
@@ -49,6 +54,7 @@ inline void GravarSalvo(const Salvo& s)
     DataBase::SetCountEnergia(s.countEnergia);
     DataBase::SetCountCoco(s.countCoco);
     DataBase::SetZunkoDormindo(s.dormindo);
+    DataBase::SetAmbiente(s.ambiente);
     zunko::TimeManager::SetCheckPoint();
 }
 

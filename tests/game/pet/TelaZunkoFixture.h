@@ -19,6 +19,7 @@
 #include "game/screens/Hub.h"
 #include "game/screens/TelaManager.h"
 #include "game/shop/InventarioController.h"
+#include "tests/game/core/Salvo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,7 @@
 namespace zunko_pet_test
 {
 
-/// A saved game with the tutorial completed.
-struct Salvo
-{
-    float energia = 100;
-    float alimentacao = 100;
-    float saude = 100;
-    float felicidade = 100;
-    int coco = 0;
-    bool dormindo = false;
-    zunko::Ambiente ambiente = zunko::Ambiente::QUINTAL;
-    bool tutorial = true;
-    int moedas = 200;
-};
+using zunko_test::Salvo;
 
 /// The real pet screen, built by its own scene builder, in the real loop with a temporary save. Started
 /// alone, the screen brings its camera, backyard and message panel.
@@ -67,22 +56,7 @@ protected:
         engine::Time::SetTimeScale(1);
     }
 
-    void Gravar(const Salvo& s)
-    {
-        using zunko::DataBase;
-        if (s.tutorial)
-            DataBase::SetTutorialCompleted();
-        DataBase::SetMoedasAppFirstRun(s.moedas);
-        DataBase::SetStatusEnergia(s.energia);
-        DataBase::SetStatusAlimentacao(s.alimentacao);
-        DataBase::SetStatusSaude(s.saude);
-        DataBase::SetStatusFelicidade(s.felicidade);
-        DataBase::SetStatusCoco(s.coco);
-        DataBase::SetZunkoDormindo(s.dormindo);
-        DataBase::SetCountSujo(0);
-        DataBase::SetAmbiente(s.ambiente);
-        zunko::TimeManager::SetCheckPoint();
-    }
+    void Gravar(const Salvo& s) { zunko_test::GravarSalvo(s); }
 
     /// Writes the save, loads the screen and runs its first frame.
     zunko::Zunko& Abrir(const Salvo& s = {})
