@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "game/core/ClickOrDrag.h"
@@ -12,18 +14,13 @@ namespace zunko
 class Zunko;
 
 /// Touching the pet: a tap makes it jump, head-butt or bark; a stroke pets it for a happiness and coin bonus.
-class ZunkoClickOrDrag : public ClickOrDrag
+class ZunkoClickOrDrag : public engine::Behaviour<ZunkoClickOrDrag, ClickOrDrag>
 {
 public:
     /// Shortest duration of a stroke's petting pose, in seconds.
     float duracaoDoCarinho = 2;
     /// The fur being stroked, played over the happy whine when a stroke starts.
     std::shared_ptr<const engine::AudioClip> somCarinho;
-
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<ZunkoClickOrDrag>(*this);
-    }
 
     void Awake() override;
     void Start() override;

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/shop/SeletorCarrossel.h"
 
 namespace zunko
 {
 
 /// The environment selector: its index is the Ambiente shown, its options the backgrounds.
-class AmbienteSeletor : public SeletorCarrossel
+class AmbienteSeletor : public engine::Behaviour<AmbienteSeletor, SeletorCarrossel>
 {
 public:
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<AmbienteSeletor>(*this);
-    }
-
     /// Index = the current environment, option count = the number of backgrounds.
     void SetItens();
     /// The selector's tick, once the screen is ready.

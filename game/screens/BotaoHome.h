@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/ui/SomClique.h"
 
 #include <string>
@@ -9,7 +11,7 @@ namespace zunko
 
 /// Opens the home web page in the system browser. Its address comes from the settings file (url_home);
 /// an empty address opens nothing. The device's back key, pressed, quits the game wherever this button is.
-class BotaoHome : public SomClique
+class BotaoHome : public engine::Behaviour<BotaoHome, SomClique>
 {
 public:
     /// The address without its scheme.
@@ -17,8 +19,6 @@ public:
 
     /// The address a press opens ("http://" + urlSemHttp), empty when none is set.
     std::string Endereco() const;
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BotaoHome>(*this); }
 
     void ActionFinishClique() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/core/Handle.h"
 #include "game/ui/ClickBounce.h"
 
@@ -9,7 +11,7 @@ namespace zunko
 {
 
 /// Restarts a minigame scene in place: the back stack and the main screen stay as they are.
-class BotaoRefresh : public ClickBounce
+class BotaoRefresh : public engine::Behaviour<BotaoRefresh, ClickBounce>
 {
 public:
     /// The scene to restart.
@@ -20,11 +22,6 @@ public:
 
     static bool IsRecomeco() { return isRecomeco; }
     static void SetRecomeco(bool value) { isRecomeco = value; }
-
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<BotaoRefresh>(*this);
-    }
 
     void Init() override;
     void EventoClique() override {}

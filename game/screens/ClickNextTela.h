@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/ui/ClickBounce.h"
 
 #include <string>
@@ -8,16 +10,11 @@ namespace zunko
 {
 
 /// Opens a given main screen.
-class ClickNextTela : public ClickBounce
+class ClickNextTela : public engine::Behaviour<ClickNextTela, ClickBounce>
 {
 public:
     /// Scene path of the screen to open.
     std::string telaDestino;
-
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<ClickNextTela>(*this);
-    }
 
     void Init() override {}
     void EventoClique() override {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/ui/ClickBounce.h"
 
 namespace zunko
@@ -7,7 +9,7 @@ namespace zunko
 
 /// The back button: one step back through the screen loader. In the shop it first plays the shop's leave
 /// animation and waits for it, with every ClickBounce button blocked meanwhile.
-class ClickVoltar : public ClickBounce
+class ClickVoltar : public engine::Behaviour<ClickVoltar, ClickBounce>
 {
 public:
     enum class Voltar
@@ -17,8 +19,6 @@ public:
     };
 
     Voltar voltar = Voltar::DEFAULT;
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClickVoltar>(*this); }
 
     /// The shop may set its mode before the button's first start (the button is shown hidden until then);
     /// that mode is kept.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/core/Handle.h"
 #include "game/ui/SomClique.h"
 
@@ -15,7 +17,7 @@ namespace zunko
 
 /// A hop button that leaves the screen flow: after an optional animation it loads `goToScene` replacing
 /// every loaded scene, the persistent one included.
-class SceneTransaction : public SomClique
+class SceneTransaction : public engine::Behaviour<SceneTransaction, SomClique>
 {
 public:
     std::string goToScene;
@@ -26,10 +28,6 @@ public:
     /// Seconds between the end of the hop and the load.
     float timeToWait = 0.5f;
 
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<SceneTransaction>(*this);
-    }
     void OnCloned(const engine::CloneMap& map) override;
 
     void EventoClique() override;

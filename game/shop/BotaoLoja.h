@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/ui/ClickBounce.h"
@@ -20,7 +22,7 @@ class CadastroItemLoja;
 class LojaManager;
 
 /// The buy / use button of a shop tile.
-class BotaoLoja : public ClickBounce
+class BotaoLoja : public engine::Behaviour<BotaoLoja, ClickBounce>
 {
 public:
     enum class IconeBotao
@@ -40,7 +42,6 @@ public:
     CadastroItemLoja* item = nullptr;
     IconeBotao icone = IconeBotao::INATIVO;
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BotaoLoja>(*this); }
     void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
 

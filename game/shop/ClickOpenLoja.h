@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/ui/ClickBounce.h"
 
 #include <string>
@@ -8,16 +10,11 @@ namespace zunko
 {
 
 /// The shop button: opens the shop pop-up over the environments.
-class ClickOpenLoja : public ClickBounce
+class ClickOpenLoja : public engine::Behaviour<ClickOpenLoja, ClickBounce>
 {
 public:
     /// The shop scene to open.
     std::string loja = "Loja";
-
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<ClickOpenLoja>(*this);
-    }
 
     void Init() override {}
     void EventoClique() override {}

@@ -12,11 +12,6 @@
 namespace zunko
 {
 
-std::unique_ptr<engine::Component> ItemLojaConsumivel::Clone() const
-{
-    return std::make_unique<ItemLojaConsumivel>(*this);
-}
-
 void ItemLojaConsumivel::OnCloned(const engine::CloneMap& map)
 {
     AbstractItemLojaMono::OnCloned(map);

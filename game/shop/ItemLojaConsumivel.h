@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/shop/AbstractItemLojaMono.h"
 
 namespace engine
@@ -11,7 +13,7 @@ namespace zunko
 {
 
 /// The tile of a food or an elixir: picture, name, description, price, count owned and the buy button.
-class ItemLojaConsumivel : public AbstractItemLojaMono
+class ItemLojaConsumivel : public engine::Behaviour<ItemLojaConsumivel, AbstractItemLojaMono>
 {
 public:
     engine::Handle<engine::Text> descricao;
@@ -20,7 +22,6 @@ public:
     engine::Handle<engine::Image> fundoIcone;
     engine::Handle<engine::Image> imagemIcone;
 
-    std::unique_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
 
     void SetConfigItem(CadastroItemLoja& item) override;

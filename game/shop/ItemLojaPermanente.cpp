@@ -25,11 +25,6 @@ void Mostrar(const engine::Handle<engine::Text>& texto, bool value)
 }
 } // namespace
 
-std::unique_ptr<engine::Component> ItemLojaPermanente::Clone() const
-{
-    return std::make_unique<ItemLojaPermanente>(*this);
-}
-
 void ItemLojaPermanente::OnCloned(const engine::CloneMap& map)
 {
     AbstractItemLojaMono::OnCloned(map);

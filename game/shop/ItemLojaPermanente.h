@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/scene/GameObject.h"
 #include "game/shop/AbstractItemLojaMono.h"
 
@@ -8,7 +10,7 @@ namespace zunko
 
 /// The tile of a doghouse or a collar: its drawing in the cosmetic's colour, name, price and the
 /// buy / use button, or the in-use mark.
-class ItemLojaPermanente : public AbstractItemLojaMono
+class ItemLojaPermanente : public engine::Behaviour<ItemLojaPermanente, AbstractItemLojaMono>
 {
 public:
     engine::Handle<engine::GameObject> iconeCasinha;
@@ -17,7 +19,6 @@ public:
     engine::Handle<engine::GameObject> iconeComprar;
     engine::Handle<engine::GameObject> iconeEmUso;
 
-    std::unique_ptr<engine::Component> Clone() const override;
     void OnCloned(const engine::CloneMap& map) override;
 
     void SetConfigItem(CadastroItemLoja& item) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/core/Handle.h"
 #include "game/core/Ambiente.h"
 #include "game/shop/InventarioController.h"
@@ -22,7 +24,7 @@ class ZunkoStatus;
 
 /// The kitchen's and the pet shop's carousel: one owned consumable at a time, with its count. Dropping the
 /// dragged picture on the pet is decided here (ItemNoZunko). Hidden in the backyard.
-class ItensSeletor : public SeletorCarrossel
+class ItensSeletor : public engine::Behaviour<ItensSeletor, SeletorCarrossel>
 {
 public:
     /// Receives the bar increases; the registry's status model when empty.
@@ -34,10 +36,6 @@ public:
     /// The count; its parent object is the count badge.
     engine::Handle<engine::Text> quantDisponivel;
 
-    std::unique_ptr<engine::Component> Clone() const override
-    {
-        return std::make_unique<ItensSeletor>(*this);
-    }
     void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
 
