@@ -77,7 +77,7 @@ engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
     imagem.raycastTarget = false;
     // The picture keeps its own size (256 px); the tile shows it at 120 px.
     icone.GetTransform().SetLocalScale({0.44f, 0.44f});
-    auto& descricao = cena::Texto(tile, "Descricao", "", 13, cena::centro, {0, -36}, {200, 28});
+    auto& descricao = cena::Texto(tile, "Descricao", "", 14, cena::centro, {0, -36}, {216, 26});
     descricao.lineSpacing = 0.9f;
     cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {62, 120}, {48, 48}).raycastTarget =
         false;
