@@ -40,6 +40,8 @@ Engine::Engine()
 Engine::~Engine()
 {
     Shutdown();
+    while (!runData.empty())
+        runData.pop_back();
     if (current == this)
         current = nullptr;
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine
@@ -94,6 +95,21 @@ public:
     /// Calls f on every object of every scene, parents first.
     void ForEachObject(const std::function<void(GameObject&)>& f) const;
 
+    /// State of this run owned by the engine: made on first use, destroyed with the engine after every scene
+    /// (in reverse order of creation). A new engine is a new run, so nothing needs resetting by hand.
+    template <class T>
+    T& RunData()
+    {
+        for (auto& slot : runData)
+            if (*slot.type == typeid(T))
+                return *static_cast<T*>(slot.value.get());
+        auto owned =
+            std::unique_ptr<void, void (*)(void*)>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T& made = *static_cast<T*>(owned.get());
+        runData.push_back(RunDataSlot{&typeid(T), std::move(owned)});
+        return made;
+    }
+
     /// Runs f, logging and swallowing any exception: an error ends only the callback it arose in.
     static void Guard(const char* where, const Component* component, const std::function<void()>& f);
 
@@ -103,6 +119,11 @@ private:
         bool load;
         std::string nameOrPath;
         LoadSceneMode mode;
+    };
+    struct RunDataSlot
+    {
+        const std::type_info* type;
+        std::unique_ptr<void, void (*)(void*)> value;
     };
     void RunHooks(Phase phase);
     std::vector<Handle<Component>> AwakeEnabledComponents() const;
@@ -126,6 +147,8 @@ private:
     std::map<int, std::function<void(bool)>> pauseListeners;
     std::map<int, std::function<void()>> quitListeners;
     std::map<int, SceneManager::LoadedCallback> loadedCallbacks;
+
+    std::vector<RunDataSlot> runData;
 
     bool quitting = false;
     bool paused = false;

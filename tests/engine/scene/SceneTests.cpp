@@ -223,3 +223,27 @@ TEST(Scenes, SingleLoadReplacesAllButThePersistentSceneAndNotifies)
     game.Step();
     EXPECT_EQ(engine::GameObject::FindObject("ObjB"), nullptr);
 }
+
+namespace
+{
+struct EstadoDaPartida
+{
+    int contador = 0;
+    static inline int destruidos = 0;
+    ~EstadoDaPartida() { ++destruidos; }
+};
+} // namespace
+
+TEST(RunData, IsMadeOnFirstUseAndGoesWithItsEngine)
+{
+    EstadoDaPartida::destruidos = 0;
+    {
+        HeadlessGame game;
+        auto& estado = engine::Engine::Current().RunData<EstadoDaPartida>();
+        estado.contador = 7;
+        EXPECT_EQ(&engine::Engine::Current().RunData<EstadoDaPartida>(), &estado);
+    }
+    EXPECT_EQ(EstadoDaPartida::destruidos, 1);
+    HeadlessGame again; // a new engine is a new run
+    EXPECT_EQ(engine::Engine::Current().RunData<EstadoDaPartida>().contador, 0);
+}
