@@ -1,16 +1,16 @@
 #include "game/core/AmbienteItens.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/Banheirinho.h"
 #include "game/core/Casinha.h"
 #include "game/core/CasinhaDormindo.h"
-#include "game/core/DataBase.h"
 #include "game/core/Ducha.h"
 #include "game/core/Esponja.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/screens/AmbienteManager.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

@@ -3,8 +3,9 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Ambiente.h"
+#include "game/base/Ambiente.h"
 
+#include "game/base/Hub.h"
 #include <optional>
 
 namespace zunko
@@ -54,5 +55,18 @@ private:
 
     std::optional<Ambiente> ambienteMostrado;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::AmbienteItens> AmbienteItens()
+{
+    return Slot<zunko::AmbienteItens>();
+}
+inline void SetAmbienteItens(engine::Handle<zunko::AmbienteItens> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

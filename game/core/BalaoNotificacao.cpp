@@ -4,11 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/Hub.h"
 #include "game/core/ComponentePainel.h"
 #include "game/core/IconeBalao.h"
 #include "game/core/Zunko.h"
-#include "game/screens/Hub.h"
-#include "game/shop/TelaAmbientesResources.h"
+#include "game/data/TelaAmbientesResources.h"
 
 namespace zunko
 {

@@ -1,9 +1,9 @@
 #include "game/core/Banheirinho.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/ZunkoStatus.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

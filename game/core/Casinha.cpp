@@ -1,9 +1,9 @@
 #include "game/core/Casinha.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
-#include "game/screens/Hub.h"
-#include "game/shop/InventarioController.h"
+#include "game/data/InventarioController.h"
 
 namespace zunko
 {

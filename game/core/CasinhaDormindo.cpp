@@ -1,10 +1,10 @@
 #include "game/core/CasinhaDormindo.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/Casinha.h"
-#include "game/core/DataBase.h"
 #include "game/core/Zunko.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Humor.h"
 
+#include "game/base/Hub.h"
 #include <memory>
 #include <vector>
 
@@ -48,5 +49,18 @@ private:
     bool termometroAux = false;
     Humor humorAux = Humor::NEUTRO;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::CasinhaDormindo> CasinhaDormindo()
+{
+    return Slot<zunko::CasinhaDormindo>();
+}
+inline void SetCasinhaDormindo(engine::Handle<zunko::CasinhaDormindo> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/guidance/TutorialManager.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/Zunko.h"
 #include "game/guidance/TutorialManager.h"
 #include "game/screens/AmbienteManager.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

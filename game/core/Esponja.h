@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/shop/DragObject.h"
+#include "game/ui/DragObject.h"
 
 #include <optional>
 

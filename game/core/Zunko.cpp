@@ -2,17 +2,17 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/CasinhaDormindo.h"
-#include "game/core/DataBase.h"
 #include "game/core/ZunkoAudios.h"
 #include "game/core/ZunkoClickOrDrag.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/data/InventarioController.h"
 #include "game/guidance/TutorialManager.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BackgroundManager.h"
-#include "game/screens/Hub.h"
-#include "game/shop/InventarioController.h"
 
 namespace zunko
 {

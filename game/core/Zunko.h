@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Humor.h"
 
+#include "game/base/Hub.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -195,5 +196,18 @@ private:
     bool carinho = false;
     ZunkoAudios* audios = nullptr;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::Zunko> Zunko()
+{
+    return Slot<zunko::Zunko>();
+}
+inline void SetZunko(engine::Handle<zunko::Zunko> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -4,10 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

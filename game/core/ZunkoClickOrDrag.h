@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/ClickOrDrag.h"
 
+#include "game/base/Hub.h"
 #include <memory>
 
 namespace zunko
@@ -49,5 +50,18 @@ private:
     Zunko* zunko = nullptr;
     float seconds = 0;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::ZunkoClickOrDrag> ZunkoClickOrDrag()
+{
+    return Slot<zunko::ZunkoClickOrDrag>();
+}
+inline void SetZunkoClickOrDrag(engine::Handle<zunko::ZunkoClickOrDrag> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

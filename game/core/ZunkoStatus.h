@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
+#include "game/base/Hub.h"
 #include <string>
 
 namespace zunko
@@ -164,5 +165,18 @@ private:
     bool sujoAux = false;
     bool dormindoAux = false;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::ZunkoStatus> ZunkoStatus()
+{
+    return Slot<zunko::ZunkoStatus>();
+}
+inline void SetZunkoStatus(engine::Handle<zunko::ZunkoStatus> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -5,7 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "game/screens/Hub.h"
+#include "game/base/Hub.h"
 
 namespace zunko
 {

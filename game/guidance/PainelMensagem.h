@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "game/base/Hub.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -84,5 +85,18 @@ private:
     std::string entra;
     std::string sai;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::PainelMensagem> PainelMensagem()
+{
+    return Slot<zunko::PainelMensagem>();
+}
+inline void SetPainelMensagem(engine::Handle<zunko::PainelMensagem> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -5,11 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/guidance/TutorialStep.h"
-#include "game/screens/Hub.h"
 #include "game/screens/TelaManager.h"
 
 namespace zunko

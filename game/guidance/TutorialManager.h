@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include "game/base/Hub.h"
 #include <string>
 #include <vector>
 
@@ -52,5 +53,19 @@ private:
     bool emTransicao = false;
     bool finalizado = false;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+/// Present only while the tutorial screen is open: test before use.
+inline engine::Handle<zunko::TutorialManager> TutorialManager()
+{
+    return Slot<zunko::TutorialManager>();
+}
+inline void SetTutorialManager(engine::Handle<zunko::TutorialManager> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/ZunkoStatus.h"
-#include "game/screens/Hub.h"
+#include "game/guidance/PainelMensagem.h"
 
 namespace zunko
 {

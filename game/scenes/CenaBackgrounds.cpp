@@ -7,15 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/AmbienteSeletor.h"
 #include "game/screens/BackgroundAmbiente.h"
 #include "game/screens/BackgroundManager.h"
-#include "game/shop/BotaoSeletor.h"
 #include "game/shop/ItemMovimento.h"
 #include "game/shop/ItensSeletor.h"
-#include "game/shop/TelaAmbientesResources.h"
+#include "game/ui/BotaoSeletor.h"
 #include "game/ui/Util.h"
 
 #include <array>

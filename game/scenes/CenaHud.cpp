@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/shop/ClickOpenLoja.h"
-#include "game/shop/PlacarMoedas.h"
 
 namespace zunko
 {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/base/Configuracao.h"
 #include "game/core/Persistency.h"
 #include "game/core/PersistencyFundoManager.h"
 #include "game/scenes/CenaElementos.h"
@@ -13,7 +14,6 @@
 #include "game/screens/BotaoHome.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
-#include "game/screens/Configuracao.h"
 #include "game/ui/AudioManager.h"
 
 namespace zunko

@@ -1,12 +1,12 @@
 #include "game/screens/AmbienteManager.h"
 
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/CasinhaDormindo.h"
-#include "game/core/DataBase.h"
 #include "game/core/Zunko.h"
 #include "game/screens/AmbienteSeletor.h"
 #include "game/screens/BackgroundManager.h"
-#include "game/screens/Hub.h"
 #include "game/shop/ItensSeletor.h"
 
 namespace zunko

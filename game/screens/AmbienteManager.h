@@ -4,8 +4,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Ambiente.h"
+#include "game/base/Ambiente.h"
 
+#include "game/base/Hub.h"
 #include <string>
 
 namespace zunko
@@ -56,5 +57,18 @@ private:
     Ambiente currentAmbiente = Ambiente::QUINTAL;
     bool telaPronta = false;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::AmbienteManager> AmbienteManager()
+{
+    return Slot<zunko::AmbienteManager>();
+}
+inline void SetAmbienteManager(engine::Handle<zunko::AmbienteManager> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

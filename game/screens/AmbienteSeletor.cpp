@@ -1,10 +1,10 @@
 #include "game/screens/AmbienteSeletor.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/base/Hub.h"
 #include "game/guidance/TutorialManager.h"
 #include "game/screens/AmbienteManager.h"
-#include "game/screens/Hub.h"
-#include "game/shop/BotaoSeletor.h"
+#include "game/ui/BotaoSeletor.h"
 
 namespace zunko
 {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-#include "game/shop/SeletorCarrossel.h"
+#include "game/ui/SeletorCarrossel.h"
 
 namespace zunko
 {

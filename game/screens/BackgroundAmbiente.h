@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "game/core/Ambiente.h"
+#include "game/base/Ambiente.h"
 
 #include <memory>
 

@@ -3,11 +3,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/AmbienteSeletor.h"
 #include "game/screens/BackgroundAmbiente.h"
-#include "game/screens/Hub.h"
 #include "game/ui/AnimeGO.h"
 
 #include <algorithm>

@@ -3,9 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Ambiente.h"
+#include "game/base/Ambiente.h"
 #include "game/ui/AbreMensagem.h"
 
+#include "game/base/Hub.h"
 #include <vector>
 
 namespace zunko
@@ -64,5 +65,19 @@ private:
     float volumeAmbiente = 0;
     float volumeDormindo = 0;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+/// The background strip.
+inline engine::Handle<zunko::BackgroundManager> Background()
+{
+    return Slot<zunko::BackgroundManager>();
+}
+inline void SetBackground(engine::Handle<zunko::BackgroundManager> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "game/screens/Hub.h"
+#include "game/base/Hub.h"
 
 namespace zunko
 {

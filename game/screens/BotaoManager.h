@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/Hub.h"
 
 namespace zunko
 {
@@ -26,5 +27,18 @@ public:
     void SetAsVoltar();
     void HideAll();
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::BotaoManager> BotaoManager()
+{
+    return Slot<zunko::BotaoManager>();
+}
+inline void SetBotaoManager(engine::Handle<zunko::BotaoManager> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

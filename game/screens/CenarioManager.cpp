@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 
 namespace zunko
 {

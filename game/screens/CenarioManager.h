@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/Ambiente.h"
+#include "game/base/Ambiente.h"
 
 #include <map>
 #include <string>

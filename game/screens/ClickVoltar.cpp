@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/screens/Hub.h"
+#include "game/base/Hub.h"
 #include "game/screens/TelaManager.h"
 #include "game/shop/LojaManager.h"
 #include "game/ui/Util.h"

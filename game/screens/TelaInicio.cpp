@@ -1,10 +1,10 @@
 #include "game/screens/TelaInicio.h"
 
 #include "engine/audio/AudioListener.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
-#include "game/core/DataBase.h"
 #include "game/screens/BotaoManager.h"
-#include "game/screens/Hub.h"
 
 namespace zunko
 {

@@ -1,11 +1,11 @@
 #include "game/shop/AbstractItemLojaMono.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
-#include "game/screens/Hub.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
+#include "game/data/CadastroItemLoja.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/shop/BotaoLoja.h"
-#include "game/shop/CadastroItemLoja.h"
-#include "game/shop/TelaAmbientesResources.h"
 
 namespace zunko
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/shop/Item.h"
+#include "game/data/Item.h"
 
 namespace engine
 {

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shop/CadastroItemLoja.h"
+#include "game/data/CadastroItemLoja.h"
 #include "game/shop/LojaManager.h"
 
 namespace zunko

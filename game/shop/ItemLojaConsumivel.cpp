@@ -2,10 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/Hub.h"
+#include "game/base/Hub.h"
+#include "game/data/CadastroItemLoja.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/shop/BotaoLoja.h"
-#include "game/shop/CadastroItemLoja.h"
-#include "game/shop/TelaAmbientesResources.h"
 
 #include <cctype>
 

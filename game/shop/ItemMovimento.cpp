@@ -7,10 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/Hub.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/screens/AmbienteManager.h"
-#include "game/screens/Hub.h"
 #include "game/shop/ItensSeletor.h"
-#include "game/shop/TelaAmbientesResources.h"
 #include "game/ui/AnimeGO.h"
 #include "game/ui/Util.h"
 

@@ -4,14 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/guidance/TutorialManager.h"
 #include "game/screens/AmbienteManager.h"
-#include "game/screens/Hub.h"
 #include "game/shop/ItemMovimento.h"
-#include "game/shop/TelaAmbientesResources.h"
 #include "game/ui/Util.h"
 
 #include <cctype>

@@ -3,9 +3,9 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Handle.h"
-#include "game/core/Ambiente.h"
-#include "game/shop/InventarioController.h"
-#include "game/shop/SeletorCarrossel.h"
+#include "game/base/Ambiente.h"
+#include "game/data/InventarioController.h"
+#include "game/ui/SeletorCarrossel.h"
 
 #include <map>
 #include <string>

@@ -2,18 +2,18 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
+#include "game/data/CadastroItemLoja.h"
+#include "game/data/InventarioController.h"
+#include "game/data/PlacarMoedas.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
-#include "game/screens/Hub.h"
 #include "game/shop/AbstractItemLojaMono.h"
-#include "game/shop/CadastroItemLoja.h"
 #include "game/shop/IconeCategoria.h"
-#include "game/shop/InventarioController.h"
 #include "game/shop/ItemLojaConsumivel.h"
-#include "game/shop/PlacarMoedas.h"
-#include "game/shop/TelaAmbientesResources.h"
 
 namespace zunko
 {

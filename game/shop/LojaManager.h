@@ -3,8 +3,9 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Ambiente.h"
+#include "game/base/Ambiente.h"
 
+#include "game/base/Hub.h"
 #include <array>
 #include <string>
 
@@ -46,5 +47,19 @@ public:
     void RefreshLoja();
     void ItemSelecionado(CadastroItemLoja& item);
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+/// The last shop opened; written when it starts.
+inline engine::Handle<zunko::LojaManager> Loja()
+{
+    return Slot<zunko::LojaManager>();
+}
+inline void SetLoja(engine::Handle<zunko::LojaManager> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
-#include "game/screens/Configuracao.h"
+#include "game/base/Configuracao.h"
 
 namespace zunko
 {

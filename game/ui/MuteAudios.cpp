@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Image.h"
-#include "game/core/DataBase.h"
-#include "game/screens/Hub.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 
 namespace zunko
 {

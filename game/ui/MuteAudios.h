@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "game/ui/ClickBounce.h"
 
+#include "game/base/Hub.h"
 #include <string>
 
 namespace engine
@@ -41,5 +42,18 @@ private:
     /// This press unmuted: keep it unmuted at its end.
     bool justChanged = false;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+inline engine::Handle<zunko::MuteAudios> MuteAudios()
+{
+    return Slot<zunko::MuteAudios>();
+}
+inline void SetMuteAudios(engine::Handle<zunko::MuteAudios> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

@@ -2,7 +2,7 @@
 
 #include "game/guidance/TutorialManager.h"
 
-using zunko::Hub;
+namespace Hub = zunko::Hub;
 using zunko_test::PetTest;
 
 using HubTest = PetTest;

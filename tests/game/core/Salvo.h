@@ -4,9 +4,9 @@
 // can share it.
 
 #include "engine/core/DateTime.h"
-#include "game/core/Ambiente.h"
-#include "game/core/DataBase.h"
-#include "game/core/TimeManager.h"
+#include "game/base/Ambiente.h"
+#include "game/base/DataBase.h"
+#include "game/base/TimeManager.h"
 
 namespace zunko_test
 {

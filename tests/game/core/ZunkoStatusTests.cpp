@@ -1,10 +1,12 @@
 #include "PetFixture.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Zunko.h"
+#include "game/guidance/PainelMensagem.h"
 #include "game/guidance/TutorialManager.h"
 
 using zunko::DataBase;
-using zunko::Hub;
+namespace Hub = zunko::Hub;
 using zunko::ZunkoStatus;
 using zunko_test::CocosVisiveis;
 using zunko_test::PetTest;

@@ -2,8 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/core/CasinhaDormindo.h"
-#include "game/shop/CadastroItemLoja.h"
+#include "game/data/CadastroItemLoja.h"
 
+#include "game/core/Zunko.h"
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "game/core/Esponja.h"
 #include "game/scenes/Cenas.h"
 
+#include "game/core/Zunko.h"
 #include <functional>
 
 using namespace zunko;

@@ -10,6 +10,8 @@
 #include "game/core/StatusBar.h"
 #include "game/ui/Util.h"
 
+#include "game/core/Zunko.h"
+#include "game/guidance/PainelMensagem.h"
 #include <algorithm>
 
 using namespace zunko;

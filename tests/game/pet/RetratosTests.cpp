@@ -6,6 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "game/scenes/Cenas.h"
 
+#include "game/core/Zunko.h"
+#include "game/guidance/PainelMensagem.h"
 #include <cstdlib>
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "FluxoFixture.h"
 
 #include "engine/render/Graphics.h"
-#include "game/screens/Hub.h"
+#include "game/base/Hub.h"
 #include "game/shop/LojaManager.h"
 #include "game/shop/ScrollRect.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/Configuracao.h"
+#include "game/base/Configuracao.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
-#include "game/core/DataBase.h"
-#include "game/core/TimeManager.h"
+#include "game/base/DataBase.h"
+#include "game/base/TimeManager.h"
+#include "game/data/InventarioController.h"
 #include "game/scenes/CenaInicio.h"
 #include "game/scenes/CenaLoja.h"
 #include "game/scenes/CenaTutorial.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/scenes/Cenas.h"
 #include "game/screens/TelaManager.h"
-#include "game/shop/InventarioController.h"
 
 #include <gtest/gtest.h>
 

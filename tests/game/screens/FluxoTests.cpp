@@ -1,8 +1,8 @@
 #include "FluxoFixture.h"
 
 #include "engine/core/Log.h"
+#include "game/base/Hub.h"
 #include "game/screens/BotaoManager.h"
-#include "game/screens/Hub.h"
 
 using zunko::TelaManager;
 using zunko_test::FluxoTest;

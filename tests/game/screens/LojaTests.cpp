@@ -4,24 +4,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/Hub.h"
+#include "game/data/PlacarMoedas.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/scenes/CenaHud.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
-#include "game/screens/Hub.h"
 #include "game/shop/BotaoLoja.h"
 #include "game/shop/IconeCategoria.h"
 #include "game/shop/ItemLojaConsumivel.h"
 #include "game/shop/ItemLojaPermanente.h"
 #include "game/shop/LojaManager.h"
-#include "game/shop/PlacarMoedas.h"
-#include "game/shop/TelaAmbientesResources.h"
 #include "game/ui/ClickBounce.h"
 
 using zunko::Ambiente;
 using zunko::BotaoLoja;
 using zunko::DataBase;
-using zunko::Hub;
+namespace Hub = zunko::Hub;
 using zunko::InventarioController;
 using zunko::Item;
 using zunko::TelaManager;

@@ -1,8 +1,8 @@
 #include "../environments/AmbientesFixture.h"
 
 #include "engine/core/Error.h"
-#include "game/shop/PlacarMoedas.h"
-#include "game/shop/TelaAmbientesResources.h"
+#include "game/data/PlacarMoedas.h"
+#include "game/data/TelaAmbientesResources.h"
 #include "game/ui/Util.h"
 
 #include <string>

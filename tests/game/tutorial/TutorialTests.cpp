@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/Hub.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
@@ -10,11 +11,10 @@
 #include "game/guidance/TutorialStep.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/AmbienteSeletor.h"
-#include "game/screens/Hub.h"
 
 using zunko::Ambiente;
 using zunko::DataBase;
-using zunko::Hub;
+namespace Hub = zunko::Hub;
 using zunko::TelaManager;
 using zunko::ZunkoStatus;
 

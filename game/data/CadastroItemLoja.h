@@ -3,8 +3,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Ambiente.h"
-#include "game/shop/Item.h"
+#include "game/base/Ambiente.h"
+#include "game/data/Item.h"
 
 #include <array>
 #include <string>

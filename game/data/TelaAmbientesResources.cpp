@@ -1,8 +1,8 @@
-#include "game/shop/TelaAmbientesResources.h"
+#include "game/data/TelaAmbientesResources.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
-#include "game/screens/Hub.h"
+#include "game/base/Hub.h"
 #include "game/ui/Util.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "game/shop/SeletorCarrossel.h"
+#include "game/ui/SeletorCarrossel.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"

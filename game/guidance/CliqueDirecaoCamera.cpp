@@ -1,4 +1,4 @@
-#include "game/ui/CliqueDirecaoCamera.h"
+#include "game/guidance/CliqueDirecaoCamera.h"
 
 #include "game/guidance/MoveCameraCinematica.h"
 

@@ -1,8 +1,8 @@
-#include "game/shop/BotaoSeletor.h"
+#include "game/ui/BotaoSeletor.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/shop/SeletorCarrossel.h"
+#include "game/ui/SeletorCarrossel.h"
 #include "game/ui/Util.h"
 
 namespace zunko

@@ -1,4 +1,4 @@
-#include "game/screens/Configuracao.h"
+#include "game/base/Configuracao.h"
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"

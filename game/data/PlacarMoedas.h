@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "game/base/Hub.h"
 
 namespace engine
 {
@@ -44,5 +45,19 @@ private:
     int animeEnd = 0;
     bool anime = false;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+/// The coin counter.
+inline engine::Handle<zunko::PlacarMoedas> Placar()
+{
+    return Slot<zunko::PlacarMoedas>();
+}
+inline void SetPlacar(engine::Handle<zunko::PlacarMoedas> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

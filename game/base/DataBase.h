@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/Ambiente.h"
-#include "game/core/Minigame.h"
+#include "game/base/Ambiente.h"
+#include "game/base/Minigame.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "game/shop/PlacarMoedas.h"
+#include "game/data/PlacarMoedas.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
-#include "game/screens/Hub.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/ui/AnimeGO.h"
 #include "game/ui/Util.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/shop/CadastroItemLoja.h"
+#include "game/data/CadastroItemLoja.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "game/core/TimeManager.h"
+#include "game/base/TimeManager.h"
 
 #include "engine/platform/Clock.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 
 namespace zunko
 {

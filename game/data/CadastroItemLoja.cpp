@@ -1,6 +1,6 @@
-#include "game/shop/CadastroItemLoja.h"
+#include "game/data/CadastroItemLoja.h"
 
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 #include "game/ui/Util.h"
 
 namespace zunko

@@ -1,6 +1,6 @@
-#include "game/shop/InventarioController.h"
+#include "game/data/InventarioController.h"
 
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 #include "game/shop/AbstractItemLojaMono.h"
 #include "game/ui/Util.h"
 

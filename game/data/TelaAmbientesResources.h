@@ -3,9 +3,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/core/Ambiente.h"
-#include "game/shop/Item.h"
+#include "game/base/Ambiente.h"
+#include "game/data/Item.h"
 
+#include "game/base/Hub.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,5 +41,19 @@ public:
     static std::string GetTextoCategorias(Ambiente categoria);
     std::shared_ptr<const engine::AudioClip> GetAudioArrastoItem(bool comidaSucesso) const;
 };
+
+/// Its registry slot (game/base/Hub.h).
+namespace Hub
+{
+/// The catalogue's resources.
+inline engine::Handle<zunko::TelaAmbientesResources> Resources()
+{
+    return Slot<zunko::TelaAmbientesResources>();
+}
+inline void SetResources(engine::Handle<zunko::TelaAmbientesResources> value)
+{
+    SetSlot(value);
+}
+} // namespace Hub
 
 } // namespace zunko

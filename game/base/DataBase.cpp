@@ -1,10 +1,10 @@
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/TimeManager.h"
+#include "game/base/TimeManager.h"
 
 #include <charconv>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/shop/DragObject.h"
+#include "game/ui/DragObject.h"
 
 #include "engine/input/Input.h"
 
