@@ -30,7 +30,7 @@ const std::string DataBase::key_tutorial_zunko = versao + "tutorial";
 
 namespace
 {
-engine::PreferenceStore& Store()
+engine::PreferenceStore& Armazenamento()
 {
     engine::PreferenceStore* store = engine::PreferenceStore::Current();
     if (!store)
@@ -40,23 +40,28 @@ engine::PreferenceStore& Store()
 
 bool NaoZero(const std::string& key)
 {
-    return Store().GetInt(key, 0) != 0;
+    return Armazenamento().GetInt(key, 0) != 0;
 }
 bool SomenteUm(const std::string& key)
 {
-    return Store().GetInt(key, 0) == 1;
+    return Armazenamento().GetInt(key, 0) == 1;
 }
 void SetBool(const std::string& key, bool value)
 {
-    Store().SetInt(key, value ? 1 : 0);
+    Armazenamento().SetInt(key, value ? 1 : 0);
 }
 } // namespace
 
+engine::PreferenceStore& DataBase::Store()
+{
+    return Armazenamento();
+}
+
 Ambiente DataBase::GetAmbiente()
 {
-    if (!IsTutorialCompleted() || !Store().HasKey(key_ambiente))
+    if (!IsTutorialCompleted() || !Armazenamento().HasKey(key_ambiente))
         return Ambiente::QUINTAL;
-    const int valor = Store().GetInt(key_ambiente, 0);
+    const int valor = Armazenamento().GetInt(key_ambiente, 0);
     if (valor < 0 || valor >= static_cast<int>(nomesAmbiente.size()))
     {
         engine::Log::Warning("Ambiente salvo inválido: " + std::to_string(valor));
@@ -66,7 +71,7 @@ Ambiente DataBase::GetAmbiente()
 }
 void DataBase::SetAmbiente(Ambiente indice)
 {
-    Store().SetInt(key_ambiente, static_cast<int>(indice));
+    Armazenamento().SetInt(key_ambiente, static_cast<int>(indice));
 }
 
 bool DataBase::GetAudioState()
@@ -97,51 +102,51 @@ void DataBase::SetCasinhaZunko(const std::string& nomeItem, bool emUso)
 
 int DataBase::GetCountEnergia()
 {
-    return Store().GetInt(key_count + "energia", 0);
+    return Armazenamento().GetInt(key_count + "energia", 0);
 }
 int DataBase::GetCountAlimentacao()
 {
-    return Store().GetInt(key_count + "alimentacao", 0);
+    return Armazenamento().GetInt(key_count + "alimentacao", 0);
 }
 int DataBase::GetCountSaude()
 {
-    return Store().GetInt(key_count + "saude", 0);
+    return Armazenamento().GetInt(key_count + "saude", 0);
 }
 int DataBase::GetCountFelicidade()
 {
-    return Store().GetInt(key_count + "felicidade", 0);
+    return Armazenamento().GetInt(key_count + "felicidade", 0);
 }
 int DataBase::GetCountSujo()
 {
-    return Store().GetInt(key_count + "sujo", 0);
+    return Armazenamento().GetInt(key_count + "sujo", 0);
 }
 int DataBase::GetCountCoco()
 {
-    return Store().GetInt(key_count + "coco", 0);
+    return Armazenamento().GetInt(key_count + "coco", 0);
 }
 void DataBase::SetCountEnergia(int value)
 {
-    Store().SetInt(key_count + "energia", value);
+    Armazenamento().SetInt(key_count + "energia", value);
 }
 void DataBase::SetCountAlimentacao(int value)
 {
-    Store().SetInt(key_count + "alimentacao", value);
+    Armazenamento().SetInt(key_count + "alimentacao", value);
 }
 void DataBase::SetCountSaude(int value)
 {
-    Store().SetInt(key_count + "saude", value);
+    Armazenamento().SetInt(key_count + "saude", value);
 }
 void DataBase::SetCountFelicidade(int value)
 {
-    Store().SetInt(key_count + "felicidade", value);
+    Armazenamento().SetInt(key_count + "felicidade", value);
 }
 void DataBase::SetCountSujo(int value)
 {
-    Store().SetInt(key_count + "sujo", value);
+    Armazenamento().SetInt(key_count + "sujo", value);
 }
 void DataBase::SetCountCoco(int value)
 {
-    Store().SetInt(key_count + "coco", value);
+    Armazenamento().SetInt(key_count + "coco", value);
 }
 
 bool DataBase::GetZunkoDormindo()
@@ -155,116 +160,116 @@ void DataBase::SetZunkoDormindo(bool value)
 
 int DataBase::GetEstoqueItem(const std::string& nomeItem)
 {
-    return Store().GetInt(key_item_estoque + nomeItem, 0);
+    return Armazenamento().GetInt(key_item_estoque + nomeItem, 0);
 }
 void DataBase::SetEstoqueItem(const std::string& nomeItem, int estoque)
 {
-    Store().SetInt(key_item_estoque + nomeItem, estoque);
+    Armazenamento().SetInt(key_item_estoque + nomeItem, estoque);
 }
 
 std::optional<Minigame> DataBase::GetMinigameCompleted()
 {
-    if (!Store().HasKey(key_minigame_completed))
+    if (!Armazenamento().HasKey(key_minigame_completed))
         return std::nullopt;
-    const int valor = Store().GetInt(key_minigame_completed, -1);
+    const int valor = Armazenamento().GetInt(key_minigame_completed, -1);
     if (valor < 0)
         return std::nullopt;
     return static_cast<Minigame>(valor);
 }
 void DataBase::SetMinigameCompleted(Minigame minigame)
 {
-    Store().SetInt(key_minigame_completed, static_cast<int>(minigame));
+    Armazenamento().SetInt(key_minigame_completed, static_cast<int>(minigame));
 }
 void DataBase::ResetMinigameCompleted()
 {
-    Store().SetInt(key_minigame_completed, -1);
+    Armazenamento().SetInt(key_minigame_completed, -1);
 }
 
 int DataBase::GetDistanciaPercorridaCorrida()
 {
-    return Store().GetInt(key_minigame_record + "corrida", 0);
+    return Armazenamento().GetInt(key_minigame_record + "corrida", 0);
 }
 void DataBase::SetDistanciaPercorridaCorrida(int distancia)
 {
-    Store().SetInt(key_minigame_record + "corrida", distancia);
+    Armazenamento().SetInt(key_minigame_record + "corrida", distancia);
 }
 int DataBase::GetObstaculosDesviadosFlap()
 {
-    return Store().GetInt(key_minigame_record + "flap", 0);
+    return Armazenamento().GetInt(key_minigame_record + "flap", 0);
 }
 void DataBase::SetObstaculosDesviadosFlap(int obstaculos)
 {
-    Store().SetInt(key_minigame_record + "flap", obstaculos);
+    Armazenamento().SetInt(key_minigame_record + "flap", obstaculos);
 }
 
 int DataBase::GetMoedas()
 {
-    if (!Store().HasKey(key_moedas))
+    if (!Armazenamento().HasKey(key_moedas))
         throw engine::Error("As moedas não foram inicializadas");
-    return Store().GetInt(key_moedas, 0);
+    return Armazenamento().GetInt(key_moedas, 0);
 }
 void DataBase::SetMoedasAppFirstRun(int value)
 {
-    Store().SetInt(key_moedas, value);
+    Armazenamento().SetInt(key_moedas, value);
 }
 void DataBase::GanhaMoedas(int value)
 {
     // The stored integer is 32 bits: a sum past its range stops at the limit instead of wrapping.
     const long long soma = static_cast<long long>(GetMoedas()) + value;
-    Store().SetInt(key_moedas,
-                   static_cast<int>(soma > INT_MAX ? INT_MAX : (soma < INT_MIN ? INT_MIN : soma)));
+    Armazenamento().SetInt(key_moedas,
+                           static_cast<int>(soma > INT_MAX ? INT_MAX : (soma < INT_MIN ? INT_MIN : soma)));
 }
 void DataBase::GastaMoedas(int value)
 {
     const long long resto = static_cast<long long>(GetMoedas()) - value;
     if (resto >= 0 && resto <= INT_MAX)
-        Store().SetInt(key_moedas, static_cast<int>(resto));
+        Armazenamento().SetInt(key_moedas, static_cast<int>(resto));
 }
 
 float DataBase::GetStatusEnergia()
 {
-    return Store().GetFloat(key_status + "energia", 100.0f);
+    return Armazenamento().GetFloat(key_status + "energia", 100.0f);
 }
 float DataBase::GetStatusSaude()
 {
-    return Store().GetFloat(key_status + "saude", 100.0f);
+    return Armazenamento().GetFloat(key_status + "saude", 100.0f);
 }
 float DataBase::GetStatusFelicidade()
 {
-    return Store().GetFloat(key_status + "felicidade", 100.0f);
+    return Armazenamento().GetFloat(key_status + "felicidade", 100.0f);
 }
 float DataBase::GetStatusAlimentacao()
 {
-    return Store().GetFloat(key_status + "alimentacao", 100.0f);
+    return Armazenamento().GetFloat(key_status + "alimentacao", 100.0f);
 }
 void DataBase::SetStatusEnergia(float value)
 {
-    Store().SetFloat(key_status + "energia", value);
+    Armazenamento().SetFloat(key_status + "energia", value);
 }
 void DataBase::SetStatusSaude(float value)
 {
-    Store().SetFloat(key_status + "saude", value);
+    Armazenamento().SetFloat(key_status + "saude", value);
 }
 void DataBase::SetStatusFelicidade(float value)
 {
-    Store().SetFloat(key_status + "felicidade", value);
+    Armazenamento().SetFloat(key_status + "felicidade", value);
 }
 void DataBase::SetStatusAlimentacao(float value)
 {
-    Store().SetFloat(key_status + "alimentacao", value);
+    Armazenamento().SetFloat(key_status + "alimentacao", value);
 }
 int DataBase::GetStatusCoco()
 {
-    return Store().GetInt(key_status + "coco", 0);
+    return Armazenamento().GetInt(key_status + "coco", 0);
 }
 void DataBase::SetStatusCoco(int value)
 {
-    Store().SetInt(key_status + "coco", value);
+    Armazenamento().SetInt(key_status + "coco", value);
 }
 
 std::int64_t DataBase::GetTimestamp()
 {
-    const std::string texto = Store().GetString(key_timestamp, "0");
+    const std::string texto = Armazenamento().GetString(key_timestamp, "0");
     std::int64_t valor = 0;
     const char* fim = texto.data() + texto.size();
     auto [ptr, ec] = std::from_chars(texto.data(), fim, valor);
@@ -277,8 +282,8 @@ std::int64_t DataBase::GetTimestamp()
 }
 void DataBase::SetTimestamp()
 {
-    Store().SetString(key_timestamp,
-                      std::to_string(TimeManager::ParaBinario(engine::Clock::Current().Now())));
+    Armazenamento().SetString(key_timestamp,
+                              std::to_string(TimeManager::ParaBinario(engine::Clock::Current().Now())));
 }
 
 bool DataBase::GetStatusTutorialMiniGame(Minigame minigame)
@@ -296,7 +301,7 @@ bool DataBase::IsTutorialCompleted()
 }
 void DataBase::SetTutorialCompleted()
 {
-    Store().SetInt(key_tutorial_zunko, 1);
+    Armazenamento().SetInt(key_tutorial_zunko, 1);
 }
 
 } // namespace zunko

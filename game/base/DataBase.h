@@ -7,6 +7,11 @@
 #include <optional>
 #include <string>
 
+namespace engine
+{
+class PreferenceStore;
+}
+
 namespace zunko
 {
 
@@ -17,6 +22,9 @@ class DataBase
 {
 public:
     DataBase() = delete;
+
+    /// The open store; throws when none is open. For the few keys kept without the version prefix.
+    static engine::PreferenceStore& Store();
 
     static const std::string versao;
     static const std::string key_ambiente;

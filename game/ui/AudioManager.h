@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ class GameObject;
 
 namespace zunko
 {
+
+class AudiosPersonagem;
+class Personagem;
 
 /// The sound manager: the one object named "SoundManager", whose AudioSources, in order, are the game's
 /// fixed sound channels:
@@ -47,11 +52,28 @@ public:
     /// The channel `indice` of a sound manager object; throws std::out_of_range when it has fewer sources.
     static engine::AudioSource& Canal(const engine::GameObject& soundManager, int indice);
 
+    // The brand characters' voices on the voice channel, each a random clip of the character's lists; the
+    // parameterless forms use the brand configuration's current character. They need that configuration
+    // (the game ships none) and throw without it.
+    void AudioErro();
+    void AudioAcerto();
+    void AudioIncentivo();
+    void AudioErro(const Personagem& personagem);
+    void AudioAcerto(const Personagem& personagem);
+    void AudioIncentivo(const Personagem& personagem);
+    void AudioCalhambu();
+    /// The voice of a character just chosen, a fixed clip per character; any other replays the channel's
+    /// clip.
+    void AudioPersonagemSelecionado(const Personagem* personagem);
+
     void Awake() override;
     void Start() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    const AudiosPersonagem& AudiosDe(const Personagem& personagem) const;
+    void TocaVoz(std::shared_ptr<const engine::AudioClip> clip);
+
     engine::Handle<engine::AudioSource> audioPlay;
 };
 
