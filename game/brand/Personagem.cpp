@@ -1,8 +1,8 @@
 #include "game/brand/Personagem.h"
 
 #include "engine/store/PreferenceStore.h"
+#include "game/base/DataBase.h"
 #include "game/brand/ConfigTramelo.h"
-#include "game/core/DataBase.h"
 #include "game/ui/Util.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/brand/ConfigTramelo.h"
-#include "game/screens/SceneTransaction.h"
+#include "game/ui/SomClique.h"
 #include "game/ui/Util.h"
 
 namespace zunko
@@ -37,10 +37,12 @@ void PintaImagem(engine::GameObject& card, const char* caminho, engine::Color co
             imagem->color = cor;
 }
 
+// The play button's scene change (the character-choosing transaction of the screens) is the one sound
+// button on "Botao"; the card reaches it through that base so the characters stay below the screens.
 void HabilitaBotao(engine::GameObject& card, bool habilitado)
 {
     if (engine::GameObject* botao = card.Find("Botao"))
-        if (auto* transicao = botao->GetComponent<SceneTransaction>())
+        if (auto* transicao = botao->GetComponent<SomClique>())
             transicao->SetEnabled(habilitado);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/brand/PersonagemTransaction.h"
+#include "game/screens/PersonagemTransaction.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/brand/ConfigTramelo.h"
