@@ -2,15 +2,16 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/core/Banheirinho.h"
 #include "game/core/Casinha.h"
 #include "game/core/CasinhaDormindo.h"
 #include "game/core/Ducha.h"
 #include "game/core/Esponja.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
-#include "game/screens/AmbienteManager.h"
 
 namespace zunko
 {
@@ -34,8 +35,9 @@ void AmbienteItens::Update()
 
 void AmbienteItens::SegueAmbiente()
 {
-    auto manager = Hub::AmbienteManager();
-    const Ambiente atual = manager ? manager->GetCurrentAmbiente() : DataBase::GetAmbiente();
+    PerguntaAmbiente pergunta;
+    Eventos::Publica(pergunta);
+    const Ambiente atual = pergunta.atual.value_or(DataBase::GetAmbiente());
     if (ambienteMostrado == atual)
         return;
     ambienteMostrado = atual;

@@ -2,9 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
-#include "game/guidance/TutorialManager.h"
+#include "game/core/EventosZunko.h"
 
 namespace zunko
 {
@@ -37,8 +38,8 @@ void Ducha::OnPointerDown(const engine::PointerEventData& /*data*/)
 
 void Ducha::OnPointerUp(const engine::PointerEventData& /*data*/)
 {
-    if (auto tutorial = Hub::TutorialManager(); tutorial && completed)
-        tutorial->Next();
+    if (completed)
+        Eventos::Publica(AcaoDeCuidado{});
     down = false;
     completed = false;
     MostrarGotas(false);

@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/Zunko.h"
-#include "game/guidance/TutorialManager.h"
-#include "game/screens/AmbienteManager.h"
 
 namespace zunko
 {
@@ -54,8 +54,8 @@ void Esponja::OnPointerUp(const engine::PointerEventData& /*data*/)
 {
     if (!isDown)
         return;
-    if (auto tutorial = Hub::TutorialManager(); tutorial && completed)
-        tutorial->Next();
+    if (completed)
+        Eventos::Publica(AcaoDeCuidado{});
     completed = false;
     if (dragObject)
         dragObject->Up(true);
@@ -91,8 +91,7 @@ void Esponja::SetDown(bool value)
 
 void Esponja::SeletoresAmbienteEnable(bool value)
 {
-    if (auto manager = Hub::AmbienteManager())
-        manager->SeletoresAmbienteEnable(value);
+    Eventos::Publica(SeletoresAmbiente{value});
 }
 
 } // namespace zunko

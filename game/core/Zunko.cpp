@@ -3,16 +3,15 @@
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/CasinhaDormindo.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/ZunkoAudios.h"
 #include "game/core/ZunkoClickOrDrag.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/data/InventarioController.h"
-#include "game/guidance/TutorialManager.h"
-#include "game/screens/AmbienteManager.h"
-#include "game/screens/BackgroundManager.h"
 
 namespace zunko
 {
@@ -39,15 +38,14 @@ namespace
 /// The environment shown: the environment manager's, else the saved one (every change is saved at once).
 Ambiente AmbienteAtual()
 {
-    if (auto manager = Hub::AmbienteManager())
-        return manager->GetCurrentAmbiente();
-    return DataBase::GetAmbiente();
+    PerguntaAmbiente pergunta;
+    Eventos::Publica(pergunta);
+    return pergunta.atual.value_or(DataBase::GetAmbiente());
 }
 
 void AvancaTutorial()
 {
-    if (auto tutorial = Hub::TutorialManager())
-        tutorial->Next();
+    Eventos::Publica(AcaoDeCuidado{});
 }
 
 bool SendoDestruido(const engine::Component& componente)
@@ -430,13 +428,10 @@ void Zunko::SetDormindo(bool value, bool fast)
 
 void Zunko::MostrarDormindo(bool value, bool fast)
 {
-    if (auto fundo = Hub::Background())
-        fundo->AudioEnable(!value);
-    if (auto manager = Hub::AmbienteManager())
-    {
-        manager->ShowZunkoDormindo(value, fast);
+    ZunkoDormindo evento{value, fast};
+    Eventos::Publica(evento);
+    if (evento.mostrado)
         return;
-    }
     // Without an environment manager (the screen on its own) the swap happens here, at once.
     if (auto itens = Hub::AmbienteItens())
         itens->QuintalItemsEnable(!value);

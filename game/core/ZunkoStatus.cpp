@@ -8,20 +8,20 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Notifications.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/base/Saida.h"
+#include "game/base/TelaManager.h"
 #include "game/base/TimeManager.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/BalaoNotificacao.h"
 #include "game/core/Barra.h"
 #include "game/core/ComponentePainel.h"
 #include "game/core/Educacional.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/Humor.h"
 #include "game/core/Zunko.h"
 #include "game/data/PlacarMoedas.h"
-#include "game/guidance/PainelMensagem.h"
-#include "game/guidance/TutorialManager.h"
-#include "game/screens/BotaoManager.h"
-#include "game/screens/TelaManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,8 +184,8 @@ void ZunkoStatus::LimpaCocoBonus()
     --coco;
     AddMoedas(cocoMoedas);
     MostrarCoco();
-    if (auto tutorial = Hub::TutorialManager(); tutorial && coco == 0)
-        tutorial->Next();
+    if (coco == 0)
+        Eventos::Publica(AcaoDeCuidado{});
 }
 
 bool ZunkoStatus::CheckPlayMinigame()
@@ -320,8 +320,7 @@ void ZunkoStatus::CheckEducacional()
             ? baixas.front()
             : baixas[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(baixas.size())))];
     const std::string dica = Educacional::GetMensagemBarra(barra);
-    if (auto painel = Hub::PainelMensagem())
-        painel->Show(dica, PainelMensagem::Posicao::INFERIOR, PainelMensagem::Avatares::CALHAMBU);
+    Eventos::Publica(DicaDeCuidado{dica});
     countEducacional = 0;
 }
 
@@ -391,8 +390,9 @@ void ZunkoStatus::Update()
     ++countFelicidade;
     ++countCoco;
     ++countBalao;
-    auto painel = Hub::PainelMensagem();
-    if (!Hub::TutorialManager() && !(painel && painel->IsActive()))
+    PerguntaOrientacao orientacao;
+    Eventos::Publica(orientacao);
+    if (!orientacao.tutorialAberto && !orientacao.mensagemAberta)
         ++countEducacional;
 
     const bool dormindo = PetDormindo();
@@ -678,8 +678,7 @@ void ZunkoStatus::Start()
     MostrarCoco();
     if (auto placar = Hub::Placar())
         placar->ExibeMoedas(true);
-    if (auto botoes = Hub::BotaoManager())
-        botoes->HideAll();
+    Eventos::Publica(TelaDoZunkoPronta{});
     if (!DataBase::IsTutorialCompleted())
     {
         if (tutorialScene.empty())
@@ -715,7 +714,7 @@ void ZunkoStatus::OnApplicationQuit()
 void ZunkoStatus::OnDestroy()
 {
     // Quitting has already saved once.
-    if (!BotaoManager::isQuitting && !engine::Application::IsQuitting())
+    if (!jogoSaindo && !engine::Application::IsQuitting())
         StateSave();
 }
 

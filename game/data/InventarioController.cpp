@@ -1,7 +1,8 @@
 #include "game/data/InventarioController.h"
 
 #include "game/base/DataBase.h"
-#include "game/shop/AbstractItemLojaMono.h"
+#include "game/base/Eventos.h"
+#include "game/data/EventosInventario.h"
 #include "game/ui/Util.h"
 
 #include <algorithm>
@@ -83,9 +84,7 @@ bool Contem(const std::string& texto, const char* palavra)
 // A shop tile that is still open shows the old selection until told.
 void RefrescaTile(CadastroItemLoja* item)
 {
-    if (auto tile = item->ItemMono())
-        if (auto* mono = tile->GetComponent<AbstractItemLojaMono>())
-            mono->SetBotaoItem();
+    Eventos::Publica(SelecaoMudou{item});
 }
 
 void Seleciona(CadastroItemLoja*& atual, CadastroItemLoja* novo, void (*salva)(const std::string&, bool))

@@ -5,7 +5,9 @@
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/core/EventosZunko.h"
 
 namespace zunko
 {
@@ -23,6 +25,10 @@ std::map<PainelMensagem::Avatares, std::string> PainelMensagem::sprites;
 void PainelMensagem::Awake()
 {
     Hub::SetPainelMensagem(this);
+    Eventos::Assina<DicaDeCuidado>(*this, [this](DicaDeCuidado& e)
+                                   { Show(e.texto, Posicao::INFERIOR, Avatares::CALHAMBU); });
+    Eventos::Assina<PerguntaOrientacao>(*this,
+                                        [this](PerguntaOrientacao& e) { e.mensagemAberta |= IsActive(); });
 }
 
 void PainelMensagem::Start()

@@ -6,11 +6,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/base/TelaManager.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/guidance/TutorialStep.h"
-#include "game/screens/TelaManager.h"
 
 namespace zunko
 {
@@ -21,6 +23,8 @@ void TutorialManager::Awake()
 {
     steps = GetGameObject().GetComponents<TutorialStep>();
     Hub::SetTutorialManager(this);
+    Eventos::Assina<AcaoDeCuidado>(*this, [this](AcaoDeCuidado&) { Next(); });
+    Eventos::Assina<PerguntaOrientacao>(*this, [](PerguntaOrientacao& e) { e.tutorialAberto = true; });
 }
 
 void TutorialManager::Start()

@@ -1,10 +1,10 @@
 #include "game/scenes/CenaInicio.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/base/TelaComposer.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/screens/ClickNextTela.h"
-#include "game/screens/TelaComposer.h"
 #include "game/screens/TelaInicio.h"
 #include "game/ui/MuteAudios.h"
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/base/DataBase.h"
 #include "game/base/Hub.h"
+#include "game/base/TelaComposer.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/BalaoNotificacao.h"
 #include "game/core/Banheirinho.h"
@@ -29,7 +30,6 @@
 #include "game/guidance/PainelMensagem.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/PainelMensagemCena.h"
-#include "game/screens/TelaComposer.h"
 #include "game/ui/Util.h"
 
 #include <array>

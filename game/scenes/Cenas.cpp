@@ -1,5 +1,6 @@
 #include "game/scenes/Cenas.h"
 
+#include "game/base/TelaManager.h"
 #include "game/core/Persistency.h"
 #include "game/scenes/CenaBackgrounds.h"
 #include "game/scenes/CenaHud.h"
@@ -9,7 +10,6 @@
 #include "game/scenes/CenaTutorial.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/screens/BotaoManager.h"
-#include "game/screens/TelaManager.h"
 #include "game/ui/AbstractCliqueBounce.h"
 #include "game/ui/ClickBounce.h"
 
@@ -19,7 +19,6 @@ namespace zunko
 void RegistrarCenas(engine::SceneCatalogue& catalogue)
 {
     TelaManager::Reset();
-    BotaoManager::isQuitting = false;
     Persistency::isStarted = false;
     ClickBounce::isBloqueado = false;
     AbstractCliqueBounce::isBloqueado = false;

@@ -1,13 +1,15 @@
 #include "game/screens/AmbienteManager.h"
 
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/CasinhaDormindo.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/Zunko.h"
 #include "game/screens/AmbienteSeletor.h"
 #include "game/screens/BackgroundManager.h"
-#include "game/shop/ItensSeletor.h"
+#include "game/ui/SeletorCarrossel.h"
 
 namespace zunko
 {
@@ -23,6 +25,15 @@ void AmbienteManager::Awake()
 {
     telaPronta = false;
     Hub::SetAmbienteManager(this);
+    Eventos::Assina<PerguntaAmbiente>(*this, [this](PerguntaAmbiente& e) { e.atual = currentAmbiente; });
+    Eventos::Assina<ZunkoDormindo>(*this,
+                                   [this](ZunkoDormindo& e)
+                                   {
+                                       ShowZunkoDormindo(e.dormindo, e.fast);
+                                       e.mostrado = true;
+                                   });
+    Eventos::Assina<SeletoresAmbiente>(*this,
+                                       [this](SeletoresAmbiente& e) { SeletoresAmbienteEnable(e.ativos); });
 }
 
 void AmbienteManager::Start()

@@ -13,7 +13,7 @@ namespace zunko
 {
 
 class AmbienteSeletor;
-class ItensSeletor;
+class SeletorCarrossel;
 
 /// Owns the environment shown: saves it, sets up the item carousel, the backgrounds and the pet for it, and
 /// plays the short transition when the pet falls asleep or wakes.
@@ -23,7 +23,8 @@ public:
     /// A scene name from the scene data; the game does not use it.
     std::string dormindoScene;
     engine::Handle<AmbienteSeletor> ambienteSeletor;
-    engine::Handle<ItensSeletor> itensSeletor;
+    /// The item carousel (an `ItensSeletor`, from the shop layer above: reached through its base).
+    engine::Handle<SeletorCarrossel> itensSeletor;
     /// Shown while the pet falls asleep or wakes.
     engine::Handle<engine::GameObject> transicao;
     /// Seconds of each half of the sleep transition.

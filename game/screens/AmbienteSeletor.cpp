@@ -1,8 +1,9 @@
 #include "game/screens/AmbienteSeletor.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
-#include "game/guidance/TutorialManager.h"
+#include "game/core/EventosZunko.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/ui/BotaoSeletor.h"
 
@@ -24,8 +25,7 @@ void AmbienteSeletor::SetOptionInSeletor()
 
 void AmbienteSeletor::SeletorUpdate()
 {
-    if (auto tutorial = Hub::TutorialManager())
-        tutorial->Next();
+    Eventos::Publica(AcaoDeCuidado{});
     if (auto manager = Hub::AmbienteManager())
         manager->SetCurrentAmbiente(static_cast<Ambiente>(index));
     SetOptionInSeletor();

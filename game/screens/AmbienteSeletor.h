@@ -12,7 +12,7 @@ class AmbienteSeletor : public engine::Behaviour<AmbienteSeletor, SeletorCarross
 {
 public:
     /// Index = the current environment, option count = the number of backgrounds.
-    void SetItens();
+    void SetItens() override;
     /// The selector's tick, once the screen is ready.
     void SetOptionInSeletor() override;
     /// After a left or right press: the tutorial step, then the environment change.

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/core/EventosZunko.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/AmbienteSeletor.h"
 #include "game/screens/BackgroundAmbiente.h"
@@ -61,6 +63,7 @@ void BackgroundManager::Awake()
     volumeDormindo = Volume(aSourceDormindo);
 
     Hub::SetBackground(this);
+    Eventos::Assina<ZunkoDormindo>(*this, [this](ZunkoDormindo& e) { AudioEnable(!e.dormindo); });
     SetBackGroundInicio();
 
     if (DataBase::GetZunkoDormindo())

@@ -2,12 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/core/EventosZunko.h"
 
 namespace zunko
 {
-
-bool BotaoManager::isQuitting = false;
 
 namespace
 {
@@ -21,6 +21,7 @@ void Mostrar(const engine::Handle<engine::GameObject>& botao, bool value)
 void BotaoManager::Awake()
 {
     Hub::SetBotaoManager(this);
+    Eventos::Assina<TelaDoZunkoPronta>(*this, [this](TelaDoZunkoPronta&) { HideAll(); });
 }
 
 void BotaoManager::Start()

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/base/Hub.h"
+#include "game/base/Saida.h"
 
 namespace zunko
 {
@@ -15,7 +16,7 @@ public:
     engine::Handle<engine::GameObject> botaoHome;
     engine::Handle<engine::GameObject> botaoVoltar;
     /// Set when the game quits; teardown handlers read it to act differently while quitting.
-    static bool isQuitting;
+    static constexpr RunValue<bool, JogoSaindoTag> isQuitting = jogoSaindo;
 
     void Awake() override;
     void Start() override;

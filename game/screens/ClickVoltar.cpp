@@ -2,9 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
-#include "game/screens/TelaManager.h"
-#include "game/shop/LojaManager.h"
+#include "game/base/TelaManager.h"
+#include "game/screens/EventosTelas.h"
 #include "game/ui/Util.h"
 
 namespace zunko
@@ -23,13 +24,9 @@ void ClickVoltar::ActionFinishClique()
     if (voltar == Voltar::LOJA)
     {
         voltar = Voltar::DEFAULT;
-        if (auto loja = Hub::Loja())
-        {
-            loja->SaidaAnimada();
-            if (engine::GameObject* painel = loja->lojaAnimada.Get())
-                if (auto* animator = painel->GetComponent<engine::Animator>())
-                    delay = Util::GetTimeLengthAnimator(*animator);
-        }
+        VoltarDaLoja evento;
+        Eventos::Publica(evento);
+        delay = evento.delay;
     }
     StartRoutine(VoltarDepois(delay));
 }

@@ -2,8 +2,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/data/CadastroItemLoja.h"
+#include "game/data/EventosInventario.h"
 #include "game/data/TelaAmbientesResources.h"
 #include "game/shop/BotaoLoja.h"
 
@@ -13,6 +15,15 @@ namespace zunko
 void AbstractItemLojaMono::SetObjetoItem(CadastroItemLoja& item)
 {
     item.ItemMono(&GetGameObject());
+    // The tile of the record (the first on its object) follows a change of selection made elsewhere.
+    Eventos::Assina<SelecaoMudou>(*this,
+                                  [this](SelecaoMudou& e)
+                                  {
+                                      engine::GameObject& tile = GetGameObject();
+                                      if (e.item && e.item->ItemMono() == &tile &&
+                                          tile.GetComponent<AbstractItemLojaMono>() == this)
+                                          SetBotaoItem();
+                                  });
 }
 
 bool AbstractItemLojaMono::TenhoDinheiro() const

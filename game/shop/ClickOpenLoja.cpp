@@ -1,6 +1,6 @@
 #include "game/shop/ClickOpenLoja.h"
 
-#include "game/screens/TelaManager.h"
+#include "game/base/TelaManager.h"
 
 namespace zunko
 {

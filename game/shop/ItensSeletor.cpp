@@ -5,11 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/core/EventosZunko.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/data/TelaAmbientesResources.h"
-#include "game/guidance/TutorialManager.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/shop/ItemMovimento.h"
 #include "game/ui/Util.h"
@@ -175,8 +176,7 @@ bool ItensSeletor::ItemNoZunko()
     {
         zunko->Negar();
     }
-    if (auto tutorial = Hub::TutorialManager())
-        tutorial->Next();
+    Eventos::Publica(AcaoDeCuidado{});
     return aceito;
 }
 

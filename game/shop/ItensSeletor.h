@@ -40,7 +40,7 @@ public:
     void Awake() override;
 
     /// Rebuilds the carousel for the current environment at its first item (hidden in the backyard).
-    void SetItens();
+    void SetItens() override;
     void SetOptionInSeletor() override;
     void ExibeEstoqueItem();
     void CarregaDictionary();

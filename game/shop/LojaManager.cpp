@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "game/base/DataBase.h"
+#include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/data/CadastroItemLoja.h"
 #include "game/data/InventarioController.h"
@@ -11,9 +12,11 @@
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
+#include "game/screens/EventosTelas.h"
 #include "game/shop/AbstractItemLojaMono.h"
 #include "game/shop/IconeCategoria.h"
 #include "game/shop/ItemLojaConsumivel.h"
+#include "game/ui/Util.h"
 
 namespace zunko
 {
@@ -49,6 +52,14 @@ Ambiente AmbienteAtual()
 void LojaManager::Start()
 {
     Hub::SetLoja(this);
+    Eventos::Assina<VoltarDaLoja>(*this,
+                                  [this](VoltarDaLoja& e)
+                                  {
+                                      SaidaAnimada();
+                                      if (engine::GameObject* painel = lojaAnimada.Get())
+                                          if (auto* animator = painel->GetComponent<engine::Animator>())
+                                              e.delay = Util::GetTimeLengthAnimator(*animator);
+                                  });
     ExibeByAmbiente();
     novoAmbiente = AmbienteAtual();
     if (auto botoes = Hub::BotaoManager())

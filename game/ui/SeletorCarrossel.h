@@ -15,6 +15,8 @@ public:
     /// After every move; the base shows the option.
     virtual void SeletorUpdate();
     virtual void SetOptionInSeletor() = 0;
+    /// Sets the options up for the environment shown (the environment manager calls it on a change).
+    virtual void SetItens() = 0;
     int GetSeletorIndex() const { return index; }
     void SeletorLeft();
     void SeletorRight();

@@ -3,24 +3,6 @@
 # The order, lowest first: a folder may include only the folders before it (docs/architecture.md).
 set(LAYERS base ui brand data core screens guidance shop minigames scenes)
 
-# Includes still going up, each to be replaced by an event; nothing may be added here.
-set(KNOWN_UPWARD
-    "game/data/InventarioController.cpp|game/shop/AbstractItemLojaMono.h"
-    "game/core/AmbienteItens.cpp|game/screens/AmbienteManager.h"
-    "game/core/Ducha.cpp|game/guidance/TutorialManager.h"
-    "game/core/Esponja.cpp|game/guidance/TutorialManager.h"
-    "game/core/Esponja.cpp|game/screens/AmbienteManager.h"
-    "game/core/Zunko.cpp|game/guidance/TutorialManager.h"
-    "game/core/Zunko.cpp|game/screens/AmbienteManager.h"
-    "game/core/Zunko.cpp|game/screens/BackgroundManager.h"
-    "game/core/ZunkoStatus.cpp|game/guidance/PainelMensagem.h"
-    "game/core/ZunkoStatus.cpp|game/guidance/TutorialManager.h"
-    "game/core/ZunkoStatus.cpp|game/screens/BotaoManager.h"
-    "game/core/ZunkoStatus.cpp|game/screens/TelaManager.h"
-    "game/screens/AmbienteManager.cpp|game/shop/ItensSeletor.h"
-    "game/screens/AmbienteSeletor.cpp|game/guidance/TutorialManager.h"
-    "game/screens/ClickVoltar.cpp|game/shop/LojaManager.h")
-
 if(NOT ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source dir> -P CheckLayers.cmake")
 endif()
@@ -55,12 +37,9 @@ foreach(source ${sources})
             message(SEND_ERROR "${source}: includes ${included}, whose folder has no layer")
             math(EXPR failures "${failures} + 1")
         elseif(theirs GREATER own)
-            list(FIND KNOWN_UPWARD "${source}|${included}" known)
-            if(known EQUAL -1)
-                message(SEND_ERROR "${source}: game/${folder} may not include ${included} "
-                                   "(game/${target} is a higher layer; publish an event it subscribes to)")
-                math(EXPR failures "${failures} + 1")
-            endif()
+            message(SEND_ERROR "${source}: game/${folder} may not include ${included} "
+                               "(game/${target} is a higher layer; publish an event it subscribes to)")
+            math(EXPR failures "${failures} + 1")
         endif()
     endforeach()
 endforeach()

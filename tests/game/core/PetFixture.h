@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/base/DataBase.h"
 #include "game/base/Hub.h"
+#include "game/base/TelaManager.h"
 #include "game/base/TimeManager.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/BalaoNotificacao.h"
@@ -24,7 +25,6 @@
 #include "game/data/PlacarMoedas.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/screens/BotaoManager.h"
-#include "game/screens/TelaManager.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,6 @@ private:
     /// The game's statics start clean, as in a fresh process.
     static std::unique_ptr<engine::testing::HeadlessGame> NovoJogo()
     {
-        zunko::BotaoManager::isQuitting = false;
         zunko::TelaManager::Reset();
         zunko::Persistency::isStarted = false;
         return std::make_unique<engine::testing::HeadlessGame>();

@@ -77,7 +77,7 @@ protected:
 
     zunko::AmbienteManager& Manager() { return *zunko::Hub::AmbienteManager(); }
     zunko::BackgroundManager& Faixa() { return *zunko::Hub::Background(); }
-    zunko::ItensSeletor& Carrossel() { return *Manager().itensSeletor; }
+    zunko::ItensSeletor& Carrossel() { return static_cast<zunko::ItensSeletor&>(*Manager().itensSeletor); }
     zunko::ZunkoStatus& Status() { return *zunko::Hub::ZunkoStatus(); }
 
     /// Sets a need exactly, through the status model's clamped add.

@@ -6,6 +6,7 @@
 #include "engine/testing/HeadlessGame.h"
 #include "game/base/DataBase.h"
 #include "game/base/Hub.h"
+#include "game/base/TelaManager.h"
 #include "game/base/TimeManager.h"
 #include "game/core/AmbienteItens.h"
 #include "game/core/BalaoNotificacao.h"
@@ -18,7 +19,6 @@
 #include "game/guidance/PainelMensagem.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/screens/BotaoManager.h"
-#include "game/screens/TelaManager.h"
 #include "tests/game/core/Salvo.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,6 @@ class TelaZunkoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zunko::BotaoManager::isQuitting = false;
         zunko::TelaManager::Reset();
         zunko::Persistency::isStarted = false;
         zunko::InventarioController::Descarta();

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
 #include "game/base/DataBase.h"
+#include "game/base/TelaManager.h"
 #include "game/base/TimeManager.h"
 #include "game/data/InventarioController.h"
 #include "game/scenes/CenaInicio.h"
@@ -11,7 +12,6 @@
 #include "game/scenes/CenaTutorial.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/scenes/Cenas.h"
-#include "game/screens/TelaManager.h"
 
 #include <gtest/gtest.h>
 

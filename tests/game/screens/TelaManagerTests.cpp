@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
-#include "game/screens/TelaComposer.h"
-#include "game/screens/TelaManager.h"
+#include "game/base/TelaComposer.h"
+#include "game/base/TelaManager.h"
 
 #include <gtest/gtest.h>
 

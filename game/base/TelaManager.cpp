@@ -1,8 +1,8 @@
-#include "game/screens/TelaManager.h"
+#include "game/base/TelaManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "game/screens/TelaComposer.h"
+#include "game/base/TelaComposer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/screens/TelaComposer.h"
+#include "game/base/TelaComposer.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/screens/TelaManager.h"
+#include "game/base/TelaManager.h"
 
 #include <algorithm>
 
