@@ -31,6 +31,12 @@ Options Options::Parse(const std::vector<std::string>& args)
         };
         if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--verbose" || a == "-v")
+            o.verbosity = 1;
+        else if (a == "--quiet" || a == "-q")
+            o.verbosity = -1;
         else if (a == "--headless")
             o.headless = true;
         else if (a == "--data-dir")
@@ -65,9 +71,20 @@ const char* Options::Usage()
            "  --scene NOME        começa por esta cena\n"
            "  --script ARQUIVO    toca uma sessão roteirizada (docs/scripted-input.md)\n"
            "  --screenshot ARQ    salva um PNG do último quadro desenhado\n"
+           "  -v, --verbose       mostra também as mensagens informativas no registro\n"
+           "  -q, --quiet         mostra só os erros no registro\n"
+           "  --version           mostra a versão\n"
            "  --help              mostra esta ajuda\n"
            "\n"
-           "Na janela: F11 alterna a tela cheia; Esc é a tecla voltar.\n";
+           "Na janela: F11 alterna a tela cheia; Esc é a tecla voltar.\n"
+           "Configurações: $XDG_CONFIG_HOME/zunkopet/zunkopet.conf (ou ~/.config/zunkopet/zunkopet.conf);\n"
+           "com --data-dir, zunkopet.conf fica na própria pasta.\n"
+           "\n"
+           "Códigos de saída:\n"
+           "  0  o jogo terminou normalmente\n"
+           "  1  o jogo parou por um erro (sem janela, jogo salvo inacessível…)\n"
+           "  2  opção, roteiro ou cena inválidos\n"
+           "  3  os arquivos do jogo (imagens e sons) não foram encontrados\n";
 }
 
 } // namespace zunkopet

@@ -13,6 +13,9 @@ struct Options
 {
     bool headless = false;
     bool help = false;
+    bool version = false;
+    /// -1 --quiet (errors only), 0 warnings and errors, 1 --verbose (everything).
+    int verbosity = 0;
     std::string dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> frames;
@@ -23,6 +26,12 @@ struct Options
     /// Throws engine::Error with a message for the user on a bad argument.
     static Options Parse(const std::vector<std::string>& args);
     static const char* Usage();
+
+    /// Exit codes of the program (also listed in --help and the manual page).
+    static constexpr int exitOk = 0;
+    static constexpr int exitError = 1;
+    static constexpr int exitUsage = 2;
+    static constexpr int exitNoGameFiles = 3;
 };
 
 } // namespace zunkopet

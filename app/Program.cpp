@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Modules.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Install.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -44,6 +46,12 @@ Program::Program(Options options_, engine::InputScript script_)
     services->Install(*engine);
     graphics = options.headless ? engine::Graphics::CreateHeadless(DefaultWidth, DefaultHeight)
                                 : engine::Graphics::CreateWindowed(DefaultWidth, DefaultHeight, "Zunko");
+    if (!options.headless)
+    {
+        // The installed theme's icon, else the game's own among its files.
+        std::string icon = engine::Install::IconFile("128x128");
+        graphics->SetWindowIcon(icon.empty() ? engine::Assets::Path("art/ui_pet/icone.svg") : icon);
+    }
     engine::InstallModules(*engine);
     zunko::RegistrarCenas(engine->Catalogue());
     engine::AudioDevice::Open();

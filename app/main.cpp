@@ -1,7 +1,10 @@
 #include "app/Options.h"
 #include "app/Program.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Error.h"
+#include "engine/core/Install.h"
+#include "engine/core/Log.h"
 #include "engine/platform/InputScript.h"
 
 #include <cstdio>
@@ -18,7 +21,12 @@ int main(int argc, char** argv)
         if (options.help)
         {
             std::fputs(zunkopet::Options::Usage(), stdout);
-            return 0;
+            return zunkopet::Options::exitOk;
+        }
+        if (options.version)
+        {
+            std::printf("zunkopet %s\n", engine::Install::Version().c_str());
+            return zunkopet::Options::exitOk;
         }
         // The whole script is checked before the save is opened: a typo writes nothing.
         if (!options.script.empty())
@@ -36,7 +44,23 @@ int main(int argc, char** argv)
     catch (const engine::Error& e)
     {
         std::fprintf(stderr, "zunkopet: %s\nUse --help para ver as opções.\n", e.what());
-        return 2;
+        return zunkopet::Options::exitUsage;
+    }
+    engine::Log::SetConsoleLevel(options.verbosity > 0   ? engine::LogLevel::INFO
+                                 : options.verbosity < 0 ? engine::LogLevel::ERROR
+                                                         : engine::LogLevel::WARNING);
+    // Without its pictures and sounds the game would only draw an empty screen.
+    if (!engine::Assets::Found())
+    {
+        std::string looked;
+        for (const std::string& folder : engine::Assets::Candidates())
+            looked += "\n  " + folder;
+        std::fprintf(
+            stderr,
+            "zunkopet: os arquivos do jogo (imagens e sons) não foram encontrados. Procurados em:%s\n"
+            "Reinstale o jogo ou indique a pasta deles em ZUNKO_ASSETS.\n",
+            looked.c_str());
+        return zunkopet::Options::exitNoGameFiles;
     }
     try
     {
@@ -45,6 +69,6 @@ int main(int argc, char** argv)
     catch (const std::exception& e)
     {
         std::fprintf(stderr, "zunkopet: %s\n", e.what());
-        return 1;
+        return zunkopet::Options::exitError;
     }
 }

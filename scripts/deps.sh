@@ -8,6 +8,7 @@ packages=(
     fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth sox
+    dpkg-dev lintian desktop-file-utils appstream
 )
 if [ "${1:-}" = "--with-xvfb" ]; then shift; fi
 missing=()

@@ -12,3 +12,6 @@ cmake --build build/asan -j"$(nproc)"
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+# The game as it ships: installed, packaged, lintian-clean. It packs the ASan build above rather than
+# compiling a release build too (that would double the build); scripts/package.sh makes the release .deb.
+scripts/check-package.sh build/asan

@@ -1,11 +1,12 @@
 // zunkopet-lembretes: started by the game when it goes to the background or quits with reminders pending.
 // Waits for each reminder in the save file, shows it on the desktop and exits once none is left.
 //
-//   zunkopet-lembretes --db FILE [--assets DIR] [--once]
+//   zunkopet-lembretes --db FILE [--assets DIR] [--once] [--verbose]
 
 #include "DesktopNotifier.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Install.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/SystemClock.h"
@@ -31,6 +32,7 @@ struct Options
     std::string database;
     std::string assets;
     bool once = false;
+    bool verbose = false;
 };
 
 bool Parse(int argc, char** argv, Options& options)
@@ -44,6 +46,8 @@ bool Parse(int argc, char** argv, Options& options)
             options.assets = argv[++i];
         else if (arg == "--once")
             options.once = true;
+        else if (arg == "--verbose")
+            options.verbose = true;
         else
             return false;
     }
@@ -73,12 +77,17 @@ private:
     int fd;
 };
 
+/// The icon of the installed theme, else the game's own icon among its files.
 std::string IconFor(const std::string& profile)
 {
-    if (profile != "zunkopet" || !engine::Assets::Exists("art/icone.svg"))
+    if (profile != "zunkopet")
+        return "";
+    if (std::string installed = engine::Install::IconFile("scalable"); !installed.empty())
+        return installed;
+    if (!engine::Assets::Exists("art/ui_pet/icone.svg"))
         return "";
     std::error_code ec;
-    const fs::path icon = fs::absolute(engine::Assets::Path("art/icone.svg"), ec);
+    const fs::path icon = fs::absolute(engine::Assets::Path("art/ui_pet/icone.svg"), ec);
     return ec ? "" : icon.string();
 }
 
@@ -93,14 +102,14 @@ int Run(const Options& options)
     CompanionLock lock(engine::NotificationService::CompanionLockPath(options.database));
     if (!lock.Take())
     {
-        engine::Log::Info("Another reminder program already watches " + options.database);
+        engine::Log::Info("Outro programa de lembretes já acompanha " + options.database);
         return 0;
     }
     lembretes::DesktopNotifier notifier;
     std::string problem;
     if (!notifier.Connect(problem))
     {
-        engine::Log::Info("The reminders cannot be shown here (" + problem + "); they stay pending");
+        engine::Log::Info("Os lembretes não podem ser mostrados aqui (" + problem + "); ficam pendentes");
         return 0;
     }
 
@@ -147,10 +156,10 @@ int Run(const Options& options)
                 continue;
             }
             if (notifier.Show("Zunko", reminder.title, reminder.body, IconFor(reminder.profile), problem))
-                engine::Log::Info("Showed reminder " + std::to_string(reminder.id));
+                engine::Log::Info("Lembrete " + std::to_string(reminder.id) + " mostrado");
             else
-                engine::Log::Warning("Reminder " + std::to_string(reminder.id) +
-                                     " could not be shown: " + problem);
+                engine::Log::Warning("Lembrete " + std::to_string(reminder.id) +
+                                     " não pôde ser mostrado: " + problem);
         }
         store->Commit();
         if (options.once)
@@ -163,7 +172,7 @@ int Run(const Options& options)
             waitMs = std::max(waitMs, 1000);
         if (!notifier.Wait(waitMs))
         {
-            engine::Log::Info("The session bus went away; the remaining reminders stay pending");
+            engine::Log::Info("O barramento da sessão sumiu; os lembretes restantes ficam pendentes");
             break;
         }
     }
@@ -176,16 +185,18 @@ int main(int argc, char** argv)
     Options options;
     if (!Parse(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: %s --db FILE [--assets DIR] [--once]\n", argv[0]);
+        std::fprintf(stderr, "Uso: %s --db ARQUIVO [--assets PASTA] [--once] [--verbose]\n", argv[0]);
         return 2;
     }
+    // As the game: warnings and errors, everything with --verbose.
+    engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::INFO : engine::LogLevel::WARNING);
     try
     {
         return Run(options);
     }
     catch (const std::exception& e)
     {
-        engine::Log::Error(std::string("The reminder program stops: ") + e.what());
+        engine::Log::Error(std::string("O programa de lembretes parou: ") + e.what());
         return 1;
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
 
-/// Where the art, sounds and fonts of the game are found: $ZUNKO_ASSETS, else the "assets" folder next to
-/// the executable, else the build's asset folder.
+/// Where the art and sounds of the game are found: $ZUNKO_ASSETS, else the installed copy (share/zunkopet
+/// of the prefix the executable is installed under), else the build tree's "assets" folder beside the
+/// executable or one folder up.
 class Assets
 {
 public:
@@ -14,6 +16,10 @@ public:
     static std::string Path(const std::string& name);
     static std::string Folder();
     static bool Exists(const std::string& name);
+    /// The folders looked at, in order.
+    static std::vector<std::string> Candidates();
+    /// Whether the folder in use holds the game's files.
+    static bool Found();
     /// Overrides the folder (tests, --assets).
     static void SetFolder(const std::string& folder);
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/Notifications.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Install.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/store/PreferenceStore.h"
@@ -143,7 +144,12 @@ std::string NotificationService::CompanionPath() const
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         return CompanionName;
-    return (self.parent_path() / CompanionName).string();
+    const auto beside = self.parent_path() / CompanionName;
+    // Installed, the companion is no command of its own: it lives in the package's libexec folder.
+    if (const std::string libexec = Install::LibexecDir();
+        !libexec.empty() && !std::filesystem::exists(beside, ec))
+        return (std::filesystem::path(libexec) / CompanionName).string();
+    return beside.string();
 }
 
 bool NotificationService::LaunchCompanion()

@@ -55,7 +55,8 @@ public:
     /// Starts the companion program detached, unless no reminder is pending or one already runs for
     /// this store's file. Commits first so the companion sees every reminder. Returns whether it started.
     bool LaunchCompanion();
-    /// By default the companion is zunkopet-lembretes beside the running program.
+    /// By default the companion is zunkopet-lembretes beside the running program, or in the libexec folder of
+    /// an installed game.
     void SetCompanionPath(const std::string& path) { companionPath = path; }
     /// The asset folder handed to the companion (for the game's icon); by default engine::Assets::Folder().
     void SetAssetDir(const std::string& dir) { assetDir = dir; }

@@ -65,6 +65,21 @@ std::unique_ptr<Graphics> Graphics::CreateWindowed(int width, int height, const 
     return g;
 }
 
+bool Graphics::SetWindowIcon(const std::string& imagePath)
+{
+    if (!window)
+        return false;
+    SDL_Surface* icon = IMG_Load(imagePath.c_str());
+    if (!icon)
+    {
+        Log::Warning("Ícone da janela não carregado: " + imagePath + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 std::unique_ptr<Graphics> Graphics::CreateHeadless(int width, int height)
 {
     std::unique_ptr<Graphics> g(new Graphics());

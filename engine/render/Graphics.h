@@ -51,6 +51,8 @@ public:
     /// window.
     void Resize(int width, int height);
     void ToggleFullscreen();
+    /// The window's icon from a PNG or SVG file; false (logged) when it cannot be read or when headless.
+    bool SetWindowIcon(const std::string& imagePath);
     bool IsFullscreen() const;
 
     /// Colour the frame is cleared with when no camera gives one.

@@ -138,10 +138,13 @@ std::string CompactUtcNow()
 }
 } // namespace
 
-std::string PreferenceStore::DefaultDataDir()
+namespace
 {
-    // The XDG rule: a relative $XDG_DATA_HOME is invalid and ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+/// The XDG base folder named by `variable` (a relative value is invalid and ignored), else `fallback` below
+/// the home folder, with "zunkopet" appended.
+std::string XdgFolder(const char* variable, const fs::path& fallback)
+{
+    const char* xdg = std::getenv(variable);
     if (xdg && xdg[0] == '/')
         return (fs::path(xdg) / "zunkopet").string();
     std::string home;
@@ -157,7 +160,18 @@ std::string PreferenceStore::DefaultDataDir()
     }
     if (home.empty())
         return "zunkopet";
-    return (fs::path(home) / ".local" / "share" / "zunkopet").string();
+    return (fs::path(home) / fallback / "zunkopet").string();
+}
+} // namespace
+
+std::string PreferenceStore::DefaultDataDir()
+{
+    return XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+}
+
+std::string PreferenceStore::DefaultConfigDir()
+{
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
 PreferenceStore::PreferenceStore(const std::string& folder)

@@ -26,6 +26,8 @@ public:
 
     /// $XDG_DATA_HOME/zunkopet, else ~/.local/share/zunkopet.
     static std::string DefaultDataDir();
+    /// $XDG_CONFIG_HOME/zunkopet, else ~/.config/zunkopet: where the game's settings live.
+    static std::string DefaultConfigDir();
 
     /// Opens (creating the folder and the file when needed) `folder`/zunkopet.sqlite3.
     /// Throws engine::Error when no store can be opened there at all.

@@ -33,6 +33,29 @@ std::string Apara(const std::string& texto)
     return texto.substr(inicio, fim - inicio + 1);
 }
 
+/// Older versions kept the file next to the save: it moves once to the settings folder (a file already
+/// there wins and the old one is left alone).
+void MoverDoLugarAntigo(const std::filesystem::path& antigo, const std::filesystem::path& novo)
+{
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(antigo, erro) || std::filesystem::exists(novo, erro))
+        return;
+    std::filesystem::create_directories(novo.parent_path(), erro);
+    std::filesystem::rename(antigo, novo, erro);
+    if (erro)
+    {
+        // Another file system: copy, then remove the old one only once the copy is whole.
+        erro.clear();
+        std::filesystem::copy_file(antigo, novo, erro);
+        if (!erro)
+            std::filesystem::remove(antigo, erro);
+    }
+    if (std::filesystem::exists(novo, erro))
+        engine::Log::Info("Configurações movidas de " + antigo.string() + " para " + novo.string());
+    else
+        engine::Log::Warning("Não foi possível mover " + antigo.string() + " para " + novo.string());
+}
+
 void CriarModelo(const std::filesystem::path& arquivo)
 {
     std::error_code erro;
@@ -45,9 +68,16 @@ void CriarModelo(const std::filesystem::path& arquivo)
 
 std::string Configuracao::Pasta()
 {
-    if (const engine::PreferenceStore* store = engine::PreferenceStore::Current())
-        return std::filesystem::path(store->Path()).parent_path().string();
-    return engine::PreferenceStore::DefaultDataDir();
+    namespace fs = std::filesystem;
+    const std::string padrao = engine::PreferenceStore::DefaultDataDir();
+    const engine::PreferenceStore* store = engine::PreferenceStore::Current();
+    const std::string dados = store ? fs::path(store->Path()).parent_path().string() : padrao;
+    // A save in a folder of its own (--data-dir, tests) keeps its settings beside it.
+    if (fs::path(dados).lexically_normal() != fs::path(padrao).lexically_normal())
+        return dados;
+    const std::string pasta = engine::PreferenceStore::DefaultConfigDir();
+    MoverDoLugarAntigo(fs::path(dados) / nomeArquivo, fs::path(pasta) / nomeArquivo);
+    return pasta;
 }
 
 std::string Configuracao::Ler(const std::string& chave, const std::string& padrao, const std::string& pasta)

@@ -5,8 +5,10 @@
 namespace zunko
 {
 
-/// The game's settings file, "zunkopet.conf" next to the save: one `chave = valor` per line, `#` starts a
-/// comment. It holds the web addresses the game may open, written without their scheme:
+/// The game's settings file, "zunkopet.conf" in $XDG_CONFIG_HOME/zunkopet (beside the save when the save has
+/// a folder of its own, as with --data-dir; moved once from beside the save of older versions): one
+/// `chave = valor` per line, `#` starts a comment. It holds the web addresses the game may open, written
+/// without their scheme:
 ///   url_home    — the page of the home button
 ///   url_revista — the brand magazine's page (behind the parental gate)
 /// An address left empty (the default) opens nothing. A missing file is created with these comments so it
@@ -25,7 +27,7 @@ public:
     /// file or the key is missing.
     static std::string Ler(const std::string& chave, const std::string& padrao = {},
                            const std::string& pasta = {});
-    /// The folder of the current save, or the default data folder when no store is open.
+    /// The settings folder: the config folder for the default save, else the folder of the current save.
     static std::string Pasta();
 };
 

@@ -43,10 +43,10 @@ struct Fundo
 };
 
 constexpr std::array<Fundo, 3> fundos{
-    Fundo{Ambiente::QUINTAL, "Quintal", "art/quintal/fundo_quintal.svg", "ambiente_quintal.wav", 0},
-    Fundo{Ambiente::COZINHA, "Cozinha", "art/cozinha/fundo_cozinha.svg", "ambiente_cozinha.wav",
+    Fundo{Ambiente::QUINTAL, "Quintal", "art/quintal/fundo_quintal.svg", "ambiente_quintal.ogg", 0},
+    Fundo{Ambiente::COZINHA, "Cozinha", "art/cozinha/fundo_cozinha.svg", "ambiente_cozinha.ogg",
           larguraFundo},
-    Fundo{Ambiente::PETSHOP, "PetShop", "art/petshop/fundo_petshop.svg", "ambiente_petshop.wav",
+    Fundo{Ambiente::PETSHOP, "PetShop", "art/petshop/fundo_petshop.svg", "ambiente_petshop.ogg",
           -larguraFundo},
 };
 
@@ -67,10 +67,10 @@ BackgroundManager& MontarFaixa(engine::Scene& scene)
     raiz.GetTransform().SetLocalScale({9.6f / larguraFundo, 9.6f / larguraFundo});
     engine::GameObject& faixa = raiz.CreateChild("Faixa");
     auto& manager = faixa.AddComponent<BackgroundManager>();
-    Fonte(faixa, "ambiente_quintal.wav", 0.6f, true, false);
-    Fonte(faixa, "dormindo.wav", 0.6f, true, true);
+    Fonte(faixa, "ambiente_quintal.ogg", 0.6f, true, false);
+    Fonte(faixa, "dormindo.ogg", 0.6f, true, true);
     // Music only when the main camera brings none.
-    Fonte(faixa, "musica.wav", 0.45f, true, false);
+    Fonte(faixa, "musica.ogg", 0.45f, true, false);
     for (const Fundo& f : fundos)
     {
         engine::GameObject& fundo = faixa.CreateChild(f.nome);
@@ -101,7 +101,7 @@ AmbienteSeletor& MontarSeletorAmbiente(engine::GameObject& canvas)
 {
     engine::GameObject& objeto = cena::Tela(canvas, "AmbienteSeletor");
     auto& seletor = objeto.AddComponent<AmbienteSeletor>();
-    Fonte(objeto, "seletor.wav", 1, false, false);
+    Fonte(objeto, "seletor.ogg", 1, false, false);
     Seta(objeto, "SetaEsquerda", "art/ui/seta_esquerda.svg", cena::esquerda, {24, 0}, 120, seletor, -1);
     Seta(objeto, "SetaDireita", "art/ui/seta_direita.svg", {1, 0.5f}, {-24, 0}, 120, seletor, 1);
     return seletor;
@@ -115,7 +115,7 @@ ItensSeletor& MontarCarrossel(engine::GameObject& canvas)
     engine::GameObject& objeto = bandeja.GetGameObject();
     auto& seletor = objeto.AddComponent<ItensSeletor>();
     seletor.sacolaVazia = "art/ui/sacola_vazia.svg";
-    Fonte(objeto, "carrossel.wav", 1, false, false);
+    Fonte(objeto, "carrossel.ogg", 1, false, false);
 
     // The item well is 7 px above the tray's centre; the area's trigger is centred on the tray.
     auto& area = objeto.AddComponent<engine::BoxCollider2D>();
@@ -127,7 +127,7 @@ ItensSeletor& MontarCarrossel(engine::GameObject& canvas)
     engine::GameObject& item = imagem.GetGameObject();
     auto& movimento = item.AddComponent<ItemMovimento>();
     movimento.controller = &seletor;
-    Fonte(item, "item_aceito.wav", 1, false, false);
+    Fonte(item, "item_aceito.ogg", 1, false, false);
     seletor.imageSelector = &imagem;
     seletor.itemMovimento = &movimento;
 
@@ -158,8 +158,8 @@ void AdicionaResources(engine::GameObject& objeto)
     // Affordable, not affordable, inactive.
     resources.corStatusItem = {Util::HexToColor("2e9e3e"), Util::HexToColor("d84a3a"),
                                Util::HexToColor("9a9a9a")};
-    resources.audioComidaAceita = cena::Som("item_aceito.wav");
-    resources.audioComidaNegada = cena::Som("item_negado.wav");
+    resources.audioComidaAceita = cena::Som("item_aceito.ogg");
+    resources.audioComidaNegada = cena::Som("item_negado.ogg");
 }
 
 void MontarCenaBackgrounds(engine::Scene& scene)

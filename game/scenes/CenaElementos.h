@@ -65,7 +65,7 @@ inline std::shared_ptr<const engine::AudioClip> Som(const std::string& nome)
 
 /// What a ClickBounce button needs on its object: its own sound and an animator whose first clip is the
 /// press ("NoBehaviour"), a quick squash of the button.
-inline void PreparaClickBounce(engine::GameObject& botao, const std::string& som = "click.wav")
+inline void PreparaClickBounce(engine::GameObject& botao, const std::string& som = "click.ogg")
 {
     auto& audio = botao.AddComponent<engine::AudioSource>();
     audio.clip = Som(som);

@@ -30,11 +30,11 @@ void MontarCenaHud(engine::Scene& scene)
     auto& contador = placar.AddComponent<PlacarMoedas>();
     contador.painelMoedas = &numero;
     auto& som = placar.AddComponent<engine::AudioSource>();
-    som.clip = cena::Som("moedas.wav");
+    som.clip = cena::Som("moedas.ogg");
 
     auto& botao =
         cena::Imagem(canvas, "BotaoLoja", "art/ui/botao_loja.svg", cena::cimaDireita, {-24, -24}, {112, 112});
-    cena::PreparaClickBounce(botao.GetGameObject(), "loja_abrir.wav");
+    cena::PreparaClickBounce(botao.GetGameObject(), "loja_abrir.ogg");
     botao.GetGameObject().AddComponent<ClickOpenLoja>();
 }
 

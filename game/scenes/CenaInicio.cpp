@@ -17,7 +17,7 @@ void MontarCenaInicio(engine::Scene& scene)
     controle.AddComponent<TelaComposer>();
     controle.AddComponent<TelaInicio>();
     auto& musica = controle.AddComponent<engine::AudioSource>();
-    musica.clip = cena::Som("musica.wav");
+    musica.clip = cena::Som("musica.ogg");
     musica.loop = true;
     musica.playOnAwake = true;
 

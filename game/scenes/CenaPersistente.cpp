@@ -34,7 +34,7 @@ void MontarCamera(engine::Scene& scene)
     // The game's music lives on the camera, so it plays on every screen; the backgrounds cross-fade it
     // with the sleeping sound.
     auto& musica = camera.AddComponent<engine::AudioSource>();
-    musica.clip = engine::AudioClip::Load("sounds/musica.wav");
+    musica.clip = engine::AudioClip::Load("sounds/musica.ogg");
     musica.volume = 0.45f;
     musica.loop = true;
     musica.playOnAwake = true;
@@ -59,7 +59,7 @@ void MontarNavegacao(engine::Scene& scene)
         cena::Elemento(navegacao, "BotaoHome", cena::cimaEsquerda, {24, -24}, {112, 112});
     home.AddComponent<engine::Image>("art/ui/botao_casa.svg").preserveAspect = true;
     auto& botaoHome = home.AddComponent<BotaoHome>();
-    botaoHome.boing = cena::Som("boing.wav");
+    botaoHome.boing = cena::Som("boing.ogg");
     botaoHome.urlSemHttp = Configuracao::UrlHome();
 
     engine::GameObject& voltar =

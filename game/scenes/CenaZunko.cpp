@@ -275,16 +275,16 @@ Zunko& MontarZunko(engine::Scene& scene)
 
     objeto.AddComponent<engine::AudioSource>();
     auto& audios = objeto.AddComponent<ZunkoAudios>();
-    audios.bebendo = cena::Som("zunko_bebendo.wav");
-    audios.comendo = cena::Som("zunko_comendo.wav");
-    audios.gemidoFeliz = cena::Som("zunko_gemido_feliz.wav");
-    audios.gemidoNeutro = cena::Som("zunko_gemido_neutro.wav");
-    audios.gemidoTriste = cena::Som("zunko_gemido_triste.wav");
-    audios.latido = cena::Som("zunko_latido.wav");
-    audios.latidoBravo = cena::Som("zunko_latido_bravo.wav");
-    audios.respiracao = cena::Som("zunko_respiracao.wav");
+    audios.bebendo = cena::Som("zunko_bebendo.ogg");
+    audios.comendo = cena::Som("zunko_comendo.ogg");
+    audios.gemidoFeliz = cena::Som("zunko_gemido_feliz.ogg");
+    audios.gemidoNeutro = cena::Som("zunko_gemido_neutro.ogg");
+    audios.gemidoTriste = cena::Som("zunko_gemido_triste.ogg");
+    audios.latido = cena::Som("zunko_latido.ogg");
+    audios.latidoBravo = cena::Som("zunko_latido_bravo.ogg");
+    audios.respiracao = cena::Som("zunko_respiracao.ogg");
 
-    objeto.AddComponent<ZunkoClickOrDrag>().somCarinho = cena::Som("carinho.wav");
+    objeto.AddComponent<ZunkoClickOrDrag>().somCarinho = cena::Som("carinho.ogg");
     auto& area = objeto.AddComponent<engine::BoxCollider2D>();
     area.size = {1.8f, 3.0f};
     area.offset = {0, -0.1f};
@@ -334,7 +334,7 @@ void MontarQuintal(engine::Scene& scene, AmbienteItens& itens)
     }
     auto& areaCaixa = caixa.AddComponent<engine::BoxCollider2D>();
     areaCaixa.size = {2.4f, 1.56f};
-    caixa.AddComponent<engine::AudioSource>().clip = cena::Som("limpar_coco.wav");
+    caixa.AddComponent<engine::AudioSource>().clip = cena::Som("limpar_coco.ogg");
     itens.banheirinho = &box;
 }
 
@@ -371,12 +371,12 @@ void MontarCasinhaDormindo(engine::Scene& scene)
     dormindo.termometro = &termometro;
     dormindo.sujeiras = {&sujeira};
     dormindo.casinha = &look;
-    dormindo.somDormir = cena::Som("casinha.wav");
-    dormindo.somAcordar = cena::Som("acordar.wav");
+    dormindo.somDormir = cena::Som("casinha.ogg");
+    dormindo.somAcordar = cena::Som("acordar.ogg");
     auto& area = objeto.AddComponent<engine::BoxCollider2D>();
     area.size = {3.9f, 3.9f};
     auto& ronco = objeto.AddComponent<engine::AudioSource>();
-    ronco.clip = cena::Som("ronco.wav");
+    ronco.clip = cena::Som("ronco.ogg");
     ronco.loop = true;
     ronco.playOnAwake = true;
     ronco.volume = 0.8f;
@@ -395,7 +395,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     auto& area = esponja.AddComponent<engine::BoxCollider2D>();
     area.isTrigger = true;
     area.size = {1.1f, 0.84f};
-    esponja.AddComponent<engine::AudioSource>().clip = cena::Som("esponja.wav");
+    esponja.AddComponent<engine::AudioSource>().clip = cena::Som("esponja.ogg");
     itens.sabao = &esponja.AddComponent<Esponja>();
 
     engine::GameObject& chuveiro = Filho(grupo, "Chuveiro", {1.7f, 1.55f});
@@ -403,7 +403,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     auto& areaChuveiro = chuveiro.AddComponent<engine::BoxCollider2D>();
     areaChuveiro.size = {1.5f, 1.6f};
     auto& agua = chuveiro.AddComponent<engine::AudioSource>();
-    agua.clip = cena::Som("chuveiro.wav");
+    agua.clip = cena::Som("chuveiro.ogg");
     agua.loop = true;
     engine::GameObject& gotas = Filho(chuveiro, "GotasDeAgua", {-0.15f, -0.39f});
     auto& emissor = gotas.AddComponent<engine::ParticleEmitter>();
@@ -493,7 +493,7 @@ Medidor MontarMedidor(engine::GameObject& canvas, const std::string& nome, Barra
         cena::Elemento(canvas, "Balao" + nome, cima, {x + 38, -130}, {120, 110});
     auto& balao = objetoBalao.AddComponent<BalaoNotificacao>();
     balao.compPainel = &painel;
-    balao.somBalao = cena::Som("balao.wav");
+    balao.somBalao = cena::Som("balao.ogg");
     objetoBalao.AddComponent<engine::AudioSource>();
     engine::GameObject& variante = cena::Elemento(objetoBalao, "Variante", cena::centro, {0, 0}, {120, 110});
     cena::Imagem(variante, "Fundo", "art/ui_pet/balao.svg", cena::centro, {0, 0}, {120, 110}).raycastTarget =

@@ -88,7 +88,7 @@ void MontarPainelMensagem(engine::Scene& scene)
     painel.avatarInferior = inferior.avatar;
     painel.avatarCalhambu = "art/ui_pet/mascote_calhambu.svg";
     painel.avatarZunko = "art/zunko/zunko_retrato.svg";
-    painel.somEntrada = cena::Som("mensagem.wav");
+    painel.somEntrada = cena::Som("mensagem.ogg");
     objeto.AddComponent<engine::AudioSource>();
 }
 

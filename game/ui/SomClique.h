@@ -21,7 +21,7 @@ namespace zunko
 class SomClique : public AbstractCliqueBounce
 {
 public:
-    /// The click sound (scene data: "sounds/boing.wav").
+    /// The click sound (scene data: "sounds/boing.ogg").
     std::shared_ptr<const engine::AudioClip> boing;
 
     void ActionFinishClique() override {}

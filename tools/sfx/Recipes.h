@@ -16,7 +16,7 @@ enum class Kind
     LOOP
 };
 
-/// One sound of the game: its file name (without ".wav"), how it is played, its peak level and how it
+/// One sound of the game: its file name (without ".ogg"), how it is played, its peak level and how it
 /// is made.
 struct Recipe
 {

@@ -1,11 +1,11 @@
 // zunko-sfx: synthesises every sound of the game from the recipes, with no recorded samples.
-//   zunko-sfx OUTPUT_DIR [NAME...]   writes OUTPUT_DIR/<name>.wav for every sound (or only the named ones)
+//   zunko-sfx OUTPUT_DIR [NAME...]   writes OUTPUT_DIR/<name>.ogg for every sound (or only the named ones)
 //                                    and OUTPUT_DIR/sounds.tsv (name, kind, seconds, description)
 //   zunko-sfx --list                 prints the names, one a line
 
 #include "tools/sfx/Mixing.h"
+#include "tools/sfx/OggWriter.h"
 #include "tools/sfx/Recipes.h"
-#include "tools/sfx/WavWriter.h"
 
 #include <cstdio>
 #include <exception>
@@ -72,9 +72,11 @@ int main(int argc, char** argv)
         {
             if (!Wanted(names, recipe.name))
                 continue;
-            const sfx::Signal signal = sfx::Render(recipe);
-            const std::filesystem::path file = outDir / (std::string(recipe.name) + ".wav");
-            sfx::WriteWav(file, signal);
+            sfx::Signal signal = sfx::Render(recipe);
+            if (recipe.kind == sfx::Kind::ONE_SHOT)
+                sfx::AddLeadIn(signal);
+            const std::filesystem::path file = outDir / (std::string(recipe.name) + ".ogg");
+            sfx::WriteOgg(file, signal);
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(sfx::Seconds(signal.size())));
             manifest += std::string(recipe.name) + '\t' +

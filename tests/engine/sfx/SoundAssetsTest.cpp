@@ -2,6 +2,7 @@
 // seamless loops. The list of sounds and their kinds comes from the synthesiser's sounds.tsv.
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,6 @@ struct Wav
 {
     int channels = 0;
     int rate = 0;
-    int bits = 0;
     int format = 0;
     std::vector<std::int16_t> samples;
 };
@@ -59,56 +59,22 @@ std::vector<Sound> Manifest()
     return sounds;
 }
 
-std::uint32_t U32(const std::string& b, std::size_t at)
+/// Reads a sound file through libsndfile as the game does; an empty result when it cannot be read.
+Wav ReadSound(const std::filesystem::path& path)
 {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-
-std::uint16_t U16(const std::string& b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                      static_cast<unsigned char>(b[at + 1]) << 8);
-}
-
-/// Reads a RIFF WAVE file, walking its chunks; an empty result on anything malformed.
-Wav ReadWav(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(path, error);
     Wav wav;
-    if (error)
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file)
         return wav;
-    std::string b(static_cast<std::size_t>(fileSize), '\0');
-    std::ifstream in(path, std::ios::binary);
-    in.read(b.data(), static_cast<std::streamsize>(b.size()));
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
-        return wav;
-    std::size_t at = 12;
-    while (at + 8 <= b.size())
-    {
-        const std::string id = b.substr(at, 4);
-        const std::uint32_t size = U32(b, at + 4);
-        const std::size_t body = at + 8;
-        if (body + size > b.size())
-            return Wav{};
-        if (id == "fmt " && size >= 16)
-        {
-            wav.format = U16(b, body);
-            wav.channels = U16(b, body + 2);
-            wav.rate = static_cast<int>(U32(b, body + 4));
-            wav.bits = U16(b, body + 14);
-        }
-        else if (id == "data")
-        {
-            wav.samples.resize(size / 2);
-            for (std::size_t i = 0; i < wav.samples.size(); ++i)
-                wav.samples[i] = static_cast<std::int16_t>(U16(b, body + 2 * i));
-        }
-        at = body + size + (size & 1);
-    }
+    wav.format = info.format;
+    wav.channels = info.channels;
+    wav.rate = info.samplerate;
+    wav.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    const sf_count_t read = sf_readf_short(file, wav.samples.data(), info.frames);
+    wav.samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)) *
+                       static_cast<std::size_t>(info.channels));
+    sf_close(file);
     return wav;
 }
 
@@ -132,7 +98,7 @@ protected:
     {
         sounds = Manifest();
         for (const Sound& sound : sounds)
-            wavs.push_back(ReadWav(SoundDir() / (sound.name + ".wav")));
+            wavs.push_back(ReadSound(SoundDir() / (sound.name + ".ogg")));
     }
     static void TearDownTestSuite()
     {
@@ -149,7 +115,7 @@ protected:
 std::vector<Sound> SoundAssets::sounds;
 std::vector<Wav> SoundAssets::wavs;
 
-TEST_F(SoundAssets, AreMono16BitPcmAt44kWithSnakeCaseNamesAndTheListedLength)
+TEST_F(SoundAssets, AreMonoOggVorbisAt44kWithSnakeCaseNamesAndTheListedLength)
 {
     for (std::size_t i = 0; i < sounds.size(); ++i)
     {
@@ -159,10 +125,9 @@ TEST_F(SoundAssets, AreMono16BitPcmAt44kWithSnakeCaseNamesAndTheListedLength)
                                 [](char c)
                                 { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }));
         const Wav& wav = wavs[i];
-        EXPECT_EQ(wav.format, 1);
+        EXPECT_EQ(wav.format, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
         EXPECT_EQ(wav.channels, 1);
         EXPECT_EQ(wav.rate, 44100);
-        EXPECT_EQ(wav.bits, 16);
         EXPECT_NEAR(static_cast<double>(wav.samples.size()) / 44100, sound.seconds, 0.001);
         EXPECT_GT(wav.samples.size(), 441u) << "shorter than 10 ms";
     }

@@ -33,7 +33,7 @@ TEST_F(AmbientesTest, StartCentresTheSavedEnvironmentAndRightSlidesOneBackground
     EXPECT_FLOAT_EQ(faixa.GetTransform().LocalPosition().x, 0);
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::COZINHA), 180.18f);
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), -180.18f);
-    EXPECT_EQ(faixa.SourceAmbiente()->clip->Name(), "sounds/ambiente_quintal.wav");
+    EXPECT_EQ(faixa.SourceAmbiente()->clip->Name(), "sounds/ambiente_quintal.ogg");
     EXPECT_FALSE(Carrossel().GetGameObject().ActiveSelf()); // no carousel in the yard
 
     Tocar(SetaAmbienteDireita());
@@ -52,7 +52,7 @@ TEST_F(AmbientesTest, StartCentresTheSavedEnvironmentAndRightSlidesOneBackground
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::COZINHA), 0);
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::QUINTAL), -180.18f);
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), 180.18f);
-    EXPECT_EQ(faixa.SourceAmbiente()->clip->Name(), "sounds/ambiente_cozinha.wav");
+    EXPECT_EQ(faixa.SourceAmbiente()->clip->Name(), "sounds/ambiente_cozinha.ogg");
 
     // Left from the kitchen slides the strip right, back to the yard.
     Tocar(SetaAmbienteEsquerda());

@@ -24,9 +24,20 @@ struct Resultado
     std::string saida; // stdout and stderr together
 };
 
-Resultado Rodar(const std::vector<std::string>& args)
+const std::string programaDoBuild = std::string(ZUNKO_TEST_BINARY_DIR) + "/app/zunkopet";
+
+/// Runs `programa` with the tests' environment, less ZUNKO_ASSETS, plus the variables in `com`
+/// ("NOME=valor").
+Resultado Rodar(const std::vector<std::string>& args, std::string programa = programaDoBuild,
+                std::vector<std::string> com = {})
 {
-    std::string programa = std::string(ZUNKO_TEST_BINARY_DIR) + "/app/zunkopet";
+    std::vector<char*> ambiente;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("ZUNKO_ASSETS=", 0) != 0)
+            ambiente.push_back(*e);
+    for (std::string& variavel : com)
+        ambiente.push_back(variavel.data());
+    ambiente.push_back(nullptr);
     std::vector<char*> argv;
     argv.push_back(programa.data());
     std::vector<std::string> copia = args;
@@ -44,7 +55,7 @@ Resultado Rodar(const std::vector<std::string>& args)
     posix_spawn_file_actions_addclose(&acoes, canal[0]);
     pid_t pid = 0;
     Resultado r;
-    if (posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv.data(), ambiente.data()) != 0)
         return r;
     posix_spawn_file_actions_destroy(&acoes);
     close(canal[1]);
@@ -131,6 +142,50 @@ TEST_F(Programa, HelpListsTheOptions)
     auto r = Rodar({"--help"});
     EXPECT_EQ(r.codigo, 0);
     for (const char* opcao :
-         {"--headless", "--data-dir", "--seed", "--frames", "--scene", "--script", "--screenshot"})
+         {"--headless", "--data-dir", "--seed", "--frames", "--scene", "--script", "--screenshot",
+          "--verbose", "--quiet", "--version", "zunkopet.conf", "Códigos de saída", "  3  "})
         EXPECT_NE(r.saida.find(opcao), std::string::npos) << opcao;
+}
+
+TEST_F(Programa, AProgramAwayFromItsFilesSaysSoAndFails)
+{
+    // Neither installed nor in the build tree: a copy of the program alone in a folder.
+    fs::create_directories(pasta / "sozinho");
+    const fs::path copia = pasta / "sozinho" / "zunkopet";
+    fs::copy_file(programaDoBuild, copia);
+    const std::string save = (pasta / "save").string();
+    auto r = Rodar({"--headless", "--data-dir", save}, copia.string());
+    EXPECT_EQ(r.codigo, 3) << r.saida;
+    EXPECT_NE(r.saida.find("arquivos do jogo"), std::string::npos) << r.saida;
+    EXPECT_NE(r.saida.find((pasta / "sozinho" / "assets").string()), std::string::npos) << "where it looked";
+    EXPECT_FALSE(fs::exists(save)) << "nothing is written";
+
+    // Found through ZUNKO_ASSETS, the same copy plays.
+    auto comPasta = Rodar({"--headless", "--frames", "1", "--data-dir", save}, copia.string(),
+                          {"ZUNKO_ASSETS=" + std::string(ZUNKO_TEST_BINARY_DIR) + "/assets"});
+    EXPECT_EQ(comPasta.codigo, 0) << comPasta.saida;
+}
+
+TEST_F(Programa, VersionAndHowMuchTheLogSays)
+{
+    auto versao = Rodar({"--version"});
+    EXPECT_EQ(versao.codigo, 0);
+    EXPECT_EQ(versao.saida.rfind("zunkopet ", 0), 0u) << versao.saida;
+
+    struct Caso
+    {
+        std::vector<std::string> opcoes;
+        bool informa;
+    };
+    const std::string save = (pasta / "save").string();
+    for (const Caso& caso : {Caso{{}, false}, Caso{{"--verbose"}, true}, Caso{{"-v"}, true},
+                             Caso{{"--quiet"}, false}, Caso{{"-q"}, false}})
+    {
+        std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", save};
+        args.insert(args.end(), caso.opcoes.begin(), caso.opcoes.end());
+        auto r = Rodar(args);
+        SCOPED_TRACE(caso.opcoes.empty() ? std::string("(padrão)") : caso.opcoes[0]);
+        EXPECT_EQ(r.codigo, 0) << r.saida;
+        EXPECT_EQ(r.saida.find("[zunkopet info]") != std::string::npos, caso.informa) << r.saida;
+    }
 }

@@ -189,7 +189,7 @@ TEST_F(Tweens, MoveObjectSoundDoesNotRestartAndStopsAtTheEnd)
     zunko::PauseAudios::SetPauseAll(false);
     engine::GameObject& objeto = game.TestScene().CreateObject("Item");
     auto& som = objeto.AddComponent<engine::AudioSource>();
-    som.clip = engine::AudioClip::Load("sounds/chuveiro.wav");
+    som.clip = engine::AudioClip::Load("sounds/chuveiro.ogg");
     ASSERT_FALSE(som.clip->IsEmpty());
     som.Play();
     game.Step(30);
@@ -203,7 +203,7 @@ TEST_F(Tweens, MoveObjectSoundDoesNotRestartAndStopsAtTheEnd)
 
     // A clip shorter than the slide plays again until the end only with `repet`.
     auto& curto = objeto.AddComponent<engine::AudioSource>();
-    curto.clip = engine::AudioClip::Load("sounds/click.wav");
+    curto.clip = engine::AudioClip::Load("sounds/click.ogg");
     ASSERT_LT(curto.clip->Length(), 0.2f);
     for (bool repet : {false, true})
     {

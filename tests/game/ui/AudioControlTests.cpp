@@ -53,7 +53,7 @@ struct ControleDeAudio : ::testing::Test
         for (int i = 0; i < 4; ++i)
         {
             auto& canal = objeto.AddComponent<engine::AudioSource>();
-            canal.clip = engine::AudioClip::Load("sounds/chuveiro.wav");
+            canal.clip = engine::AudioClip::Load("sounds/chuveiro.ogg");
             canal.loop = true;
         }
         objeto.AddComponent<AudioManager>();
@@ -67,7 +67,7 @@ struct ControleDeAudio : ::testing::Test
     zunko::MuteAudios& NovoBotaoMute()
     {
         engine::GameObject& objeto = game.TestScene().CreateObject("Mute");
-        objeto.AddComponent<engine::AudioSource>().clip = engine::AudioClip::Load("sounds/click.wav");
+        objeto.AddComponent<engine::AudioSource>().clip = engine::AudioClip::Load("sounds/click.ogg");
         objeto.AddComponent<engine::Animator>().AddState(
             "NoBehaviour", std::make_shared<engine::AnimationClip>("NoBehaviour", 0.25f));
         auto& mute = objeto.AddComponent<zunko::MuteAudios>();
@@ -84,7 +84,7 @@ struct ControleDeAudio : ::testing::Test
         auto& pause = objeto.AddComponent<PauseAudios>();
         pause.iconeOn = "art/ui/pause_on.svg";
         pause.iconeOff = "art/ui/pause_off.svg";
-        pause.boing = engine::AudioClip::Load("sounds/boing.wav");
+        pause.boing = engine::AudioClip::Load("sounds/boing.ogg");
         pause.SetAnimaAcao(false);
         return pause;
     }
@@ -171,7 +171,7 @@ TEST_F(ControleDeAudio, PauseAllPausesEveryChannelAndOnlyChannelZeroResumes)
 
     // The gate is shut: nothing starts, the button's own click included.
     engine::AudioSource& efeito = game.TestScene().CreateObject("Efeito").AddComponent<engine::AudioSource>();
-    efeito.clip = engine::AudioClip::Load("sounds/moeda.wav");
+    efeito.clip = engine::AudioClip::Load("sounds/moeda.ogg");
     zunko::Util::PlayAudioSource(efeito);
     EXPECT_FALSE(efeito.IsPlaying());
     Pressiona(pause); // resumes; the click was chosen while still paused, so it stays silent
@@ -235,7 +235,7 @@ TEST_F(ControleDeAudio, SmallAudioComponents)
     EXPECT_LE(segundo.pitch, 2.0f);
     EXPECT_NE(segundo.pitch, 1.0f);
 
-    auto clip = engine::AudioClip::Load("sounds/moeda.wav");
+    auto clip = engine::AudioClip::Load("sounds/moeda.ogg");
     animado.PlayAudio(clip);
     auto& primeiro = *objeto.GetComponent<engine::AudioSource>();
     EXPECT_EQ(primeiro.clip, clip);
@@ -257,7 +257,7 @@ TEST_F(ControleDeAudio, CopiesPlayOnTheirOwnObjects)
     game.Step();
     engine::GameObject& copia = engine::Instantiate(modelo);
     game.Step();
-    auto clip = engine::AudioClip::Load("sounds/moeda.wav");
+    auto clip = engine::AudioClip::Load("sounds/moeda.ogg");
     copia.GetComponent<zunko::PlayAudioAnimator>()->PlayAudio(clip);
     EXPECT_TRUE(copia.GetComponent<engine::AudioSource>()->IsPlaying());
     EXPECT_FALSE(fonteModelo.IsPlaying());

@@ -97,14 +97,14 @@ struct Botoes : ::testing::Test
     BotaoPulo& NovoBotaoPulo(const std::string& nome = "Botao")
     {
         BotaoPulo& botao = game.TestScene().CreateObject(nome).AddComponent<BotaoPulo>();
-        botao.boing = engine::AudioClip::Load("sounds/boing.wav");
+        botao.boing = engine::AudioClip::Load("sounds/boing.ogg");
         return botao;
     }
     /// An animated button as the screens build it: its sound and a "NoBehaviour" press clip.
     BotaoAnimado& NovoBotaoAnimado(float duracaoAnimacao = 0.25f)
     {
         engine::GameObject& objeto = game.TestScene().CreateObject("Animado");
-        objeto.AddComponent<engine::AudioSource>().clip = engine::AudioClip::Load("sounds/click.wav");
+        objeto.AddComponent<engine::AudioSource>().clip = engine::AudioClip::Load("sounds/click.ogg");
         auto& animator = objeto.AddComponent<engine::Animator>();
         animator
             .AddState("NoBehaviour", std::make_shared<engine::AnimationClip>("NoBehaviour", duracaoAnimacao))
@@ -232,7 +232,7 @@ TEST_F(Botoes, AnAnimatedButtonWaitsForItsAnimationOrItsSound)
         bool animado;
         float espera;
     };
-    const float som = engine::AudioClip::Load("sounds/click.wav")->Length();
+    const float som = engine::AudioClip::Load("sounds/click.ogg")->Length();
     ASSERT_GT(som, 0);
     for (auto [animado, espera] : {Caso{true, 0.5f}, Caso{false, som}})
     {
@@ -409,7 +409,7 @@ TEST_F(Botoes, ComicArrowsTurnTheComicCameraAtThePress)
     auto seta = [&](int direcao) -> zunko::CliqueDirecaoCamera&
     {
         auto& b = game.TestScene().CreateObject("Seta").AddComponent<zunko::CliqueDirecaoCamera>();
-        b.boing = engine::AudioClip::Load("sounds/boing.wav");
+        b.boing = engine::AudioClip::Load("sounds/boing.ogg");
         b.direcao = direcao;
         return b;
     };
