@@ -12,7 +12,7 @@ namespace engine
 class AudioClip
 {
 public:
-    /// The clip of an asset ("sounds/zunko_latido.wav", resolved with Assets::Path), loaded on first request
+    /// The clip of an asset ("sounds/zunko_latido.ogg", resolved with Assets::Path), loaded on first request
     /// and cached. A missing or unreadable file logs a warning once and gives an empty clip (length 0).
     static std::shared_ptr<const AudioClip> Load(const std::string& assetName);
 

@@ -412,7 +412,7 @@ TEST_F(BrandTest, TheSelectionVoiceIsAFixedClipPerCharacter)
         manager.AddComponent<engine::AudioSource>();
     auto& audio = manager.AddComponent<zunko::AudioManager>();
     auto clip = [](const char* nome)
-    { return engine::AudioClip::Load(std::string("sounds/") + nome + ".wav"); };
+    { return engine::AudioClip::Load(std::string("sounds/") + nome + ".ogg"); };
     for (const char* nome : zunko::nomesPersonagem)
     {
         engine::GameObject& vozes = game.TestScene().CreateObject(std::string("Vozes") + nome);
@@ -434,11 +434,11 @@ TEST_F(BrandTest, TheSelectionVoiceIsAFixedClipPerCharacter)
           Caso{config.Valtrim(), "premio"}})
     {
         audio.AudioPersonagemSelecionado(quem);
-        EXPECT_EQ(audio.AudioPlay()->clip->Name(), std::string("sounds/") + som + ".wav") << quem->Nome();
+        EXPECT_EQ(audio.AudioPlay()->clip->Name(), std::string("sounds/") + som + ".ogg") << quem->Nome();
     }
     config.SetPersonagem(zunko::EnumPersonagem::Bimo);
     audio.AudioErro();
-    EXPECT_EQ(audio.AudioPlay()->clip->Name(), "sounds/batida.wav");
+    EXPECT_EQ(audio.AudioPlay()->clip->Name(), "sounds/batida.ogg");
     audio.listPersonagens.front()->GetComponent<zunko::AudiosPersonagem>()->audiosErro.clear();
     EXPECT_THROW(audio.AudioErro(*config.Tavo()), std::out_of_range); // an empty list
 }
