@@ -37,7 +37,7 @@ bool XdgOpen(const std::string& url)
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
     {
-        Log::Warning("Could not start xdg-open to open " + url);
+        Log::Warning("Não foi possível iniciar o xdg-open para abrir " + url);
         return false;
     }
     // xdg-open returns quickly (it hands the page to the browser); reap it so no zombie is left.

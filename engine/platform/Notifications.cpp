@@ -95,8 +95,8 @@ std::vector<Notification> NotificationService::Pending()
         auto time = DateTime::ParseLocalIso(at, offset);
         if (!time)
         {
-            Log::Warning("Reminder " + std::to_string(select.ColumnInt64(0)) + " has an unreadable time \"" +
-                         at + "\" and is ignored");
+            Log::Warning("Lembrete " + std::to_string(select.ColumnInt64(0)) + " com hora ilegível \"" + at +
+                         "\", ignorado");
             continue;
         }
         Notification n;
@@ -173,8 +173,8 @@ bool NotificationService::LaunchCompanion()
     const std::string program = CompanionPath();
     if (access(program.c_str(), X_OK) != 0)
     {
-        Log::Warning("The reminder program " + program + " cannot be run (" + std::strerror(errno) +
-                     "); reminders will not be shown");
+        Log::Warning("O programa de lembretes " + program + " não pode ser executado (" +
+                     std::strerror(errno) + "); os lembretes não serão mostrados");
         return false;
     }
     const std::vector<std::string> args = {program, "--db", store.Path(), "--assets",
@@ -188,7 +188,7 @@ bool NotificationService::LaunchCompanion()
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
     {
-        Log::Warning(std::string("The reminder program could not be started: ") + std::strerror(errno));
+        Log::Warning(std::string("O programa de lembretes não pôde ser iniciado: ") + std::strerror(errno));
         return false;
     }
     const long openMax = sysconf(_SC_OPEN_MAX);
@@ -226,7 +226,7 @@ bool NotificationService::LaunchCompanion()
     if (child < 0)
     {
         close(report[0]);
-        Log::Warning(std::string("The reminder program could not be started: ") + std::strerror(errno));
+        Log::Warning(std::string("O programa de lembretes não pôde ser iniciado: ") + std::strerror(errno));
         return false;
     }
     int status = 0;
@@ -241,15 +241,16 @@ bool NotificationService::LaunchCompanion()
     close(report[0]);
     if (got == static_cast<ssize_t>(sizeof error))
     {
-        Log::Warning("The reminder program " + program + " could not be started: " + std::strerror(error));
+        Log::Warning("O programa de lembretes " + program +
+                     " não pôde ser iniciado: " + std::strerror(error));
         return false;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     {
-        Log::Warning("The reminder program " + program + " could not be started");
+        Log::Warning("O programa de lembretes " + program + " não pôde ser iniciado");
         return false;
     }
-    Log::Info("Started " + program + " to show the reminders");
+    Log::Info("Iniciado " + program + " para mostrar os lembretes");
     return true;
 }
 

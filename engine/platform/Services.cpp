@@ -66,7 +66,7 @@ void Services::LeaveGame()
     }
     catch (const std::exception& e)
     {
-        Log::Warning(std::string("Could not start the reminder companion: ") + e.what());
+        Log::Warning(std::string("Não foi possível iniciar o programa de lembretes: ") + e.what());
     }
 }
 

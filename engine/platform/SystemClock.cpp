@@ -81,7 +81,7 @@ SystemClock::~SystemClock()
     }
     catch (const std::exception& e)
     {
-        Log::Error(std::string("The clock could not write down its last time: ") + e.what());
+        Log::Error(std::string("O relógio não conseguiu anotar sua última hora: ") + e.what());
     }
 }
 
@@ -132,8 +132,7 @@ void SystemClock::Anchor()
     const std::int64_t wall = sources.wallUtcTicks();
     anchorWallTicks = std::max(wall, lastGiven);
     if (wall < lastGiven)
-        Log::Info(
-            "The system clock reads earlier than the game's last time; the game's time goes on from there");
+        Log::Info("O relógio do sistema marca antes da última hora do jogo; o tempo do jogo continua de lá");
     if (!store)
         return;
     Statement write(*store, "INSERT OR REPLACE INTO clock_anchor(id, boot_id, boot_ticks, wall_utc_ticks, "

@@ -216,7 +216,7 @@ PreferenceStore::~PreferenceStore()
     }
     catch (const std::exception& e)
     {
-        Log::Error(std::string("Saving the preferences on close failed: ") + e.what());
+        Log::Error(std::string("Falha ao salvar as preferências ao fechar: ") + e.what());
     }
     CloseConnection();
     if (current == this)
@@ -290,7 +290,7 @@ bool PreferenceStore::OpenAndCheck(bool create, std::string& problem)
     if (rc != SQLITE_OK)
         return fail(sqlite3_errmsg(db), rc);
     if (rows.size() != 1 || rows[0] != "wal")
-        Log::Warning("The preference store " + path + " could not switch to write-ahead logging");
+        Log::Warning("O jogo salvo " + path + " não pôde passar ao registro antecipado (WAL)");
     rows.clear();
     rc = Query(db, "PRAGMA synchronous=NORMAL", rows);
     if (rc != SQLITE_OK)
@@ -352,8 +352,8 @@ void PreferenceStore::SetAside(const std::string& problem)
 
     setAsidePath = aside;
     recoveryMessage = "O jogo salvo estava danificado e foi guardado à parte; um jogo novo foi começado.";
-    Log::Warning("The saved game " + path + " could not be read (" + problem + "). It was kept as " + aside +
-                 " and a new saved game was started.");
+    Log::Warning("O jogo salvo " + path + " não pôde ser lido (" + problem + "). Foi guardado como " + aside +
+                 " e um jogo novo foi começado.");
 }
 
 void PreferenceStore::PrepareStatements()
@@ -382,13 +382,13 @@ const char* KindName(int kind)
     switch (kind)
     {
     case 0:
-        return "an integer";
+        return "um inteiro";
     case 1:
-        return "a float";
+        return "um número real";
     case 2:
-        return "a text";
+        return "um texto";
     default:
-        return "an unknown kind of value";
+        return "um valor de tipo desconhecido";
     }
 }
 
@@ -430,9 +430,9 @@ bool PreferenceStore::Find(const std::string& key, Kind kind, const char* kindNa
     if (warnedKeys.insert(key).second)
     {
         const std::string held =
-            storedKind == static_cast<int>(kind) ? "an unreadable value" : KindName(storedKind);
-        Log::Warning("Preference \"" + key + "\" holds " + held + ", not " + kindName +
-                     "; the default is used");
+            storedKind == static_cast<int>(kind) ? "um valor ilegível" : KindName(storedKind);
+        Log::Warning("A preferência \"" + key + "\" guarda " + held + ", não " + kindName +
+                     "; vale o padrão");
     }
     return false;
 }
@@ -440,7 +440,7 @@ bool PreferenceStore::Find(const std::string& key, Kind kind, const char* kindNa
 int PreferenceStore::GetInt(const std::string& key, int defaultValue)
 {
     ResetOnExit reset{*selectValue};
-    if (!Find(key, Kind::INT, "an integer"))
+    if (!Find(key, Kind::INT, "um inteiro"))
         return defaultValue;
     return selectValue->ColumnInt(1);
 }
@@ -448,7 +448,7 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue)
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue)
 {
     ResetOnExit reset{*selectValue};
-    if (!Find(key, Kind::FLOAT, "a float"))
+    if (!Find(key, Kind::FLOAT, "um número real"))
         return defaultValue;
     if (selectValue->ColumnIsNull(1))
         return std::numeric_limits<float>::quiet_NaN();
@@ -458,7 +458,7 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue)
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue)
 {
     ResetOnExit reset{*selectValue};
-    if (!Find(key, Kind::TEXT, "a text"))
+    if (!Find(key, Kind::TEXT, "um texto"))
         return defaultValue;
     return selectValue->ColumnText(1);
 }
@@ -542,7 +542,7 @@ void PreferenceStore::Commit()
             }
             catch (const std::exception& e)
             {
-                Log::Error(std::string("A service failed to write before saving: ") + e.what());
+                Log::Error(std::string("Um serviço falhou ao escrever antes de salvar: ") + e.what());
             }
         }
     }
@@ -561,7 +561,7 @@ void PreferenceStore::Commit()
     if (sqlite3_get_autocommit(db))
         inTransaction = false;
     if (!commitFailureLogged)
-        Log::Error("Saving the preferences to " + path + " failed: " + why);
+        Log::Error("Falha ao salvar as preferências em " + path + ": " + why);
     commitFailureLogged = true;
 }
 

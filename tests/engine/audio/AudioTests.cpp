@@ -9,6 +9,7 @@
 #include "engine/testing/HeadlessGame.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,26 @@ void WriteTone(const std::string& file, float seconds, int rate, int channels)
                            static_cast<std::int16_t>(8000 * std::sin(6.2831853 * 440.0 * f / rate))));
 }
 
+/// An Ogg Vorbis sine tone, the format the game's own sounds ship in.
+void WriteOggTone(const std::string& path, float seconds, int rate, int channels)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    const auto frames = static_cast<std::size_t>(seconds * static_cast<float>(rate));
+    std::vector<float> samples(frames * static_cast<std::size_t>(channels));
+    for (std::size_t f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] =
+                0.25f * static_cast<float>(std::sin(6.2831853 * 440.0 * static_cast<double>(f) / rate));
+    EXPECT_EQ(sf_writef_float(file, samples.data(), static_cast<sf_count_t>(frames)),
+              static_cast<sf_count_t>(frames));
+    sf_close(file);
+}
+
 enum class Modo
 {
     DISPOSITIVO, // the real device (the null backend under ALSOFT_DRIVERS=null)
@@ -81,6 +102,7 @@ protected:
         WriteTone(folder + "/sounds/bip.wav", 0.5f, 22050, 1);
         WriteTone(folder + "/sounds/musica.wav", 1.0f, 44100, 2);
         WriteTone(folder + "/sounds/click.wav", 0.2f, 22050, 1);
+        WriteOggTone(folder + "/sounds/latido.ogg", 0.75f, 44100, 2);
         engine::Assets::SetFolder(folder);
         engine::AudioDevice::ForceSilentForTesting(GetParam() == Modo::SILENCIO);
         log = std::make_unique<engine::LogCapture>();
@@ -131,6 +153,11 @@ TEST_P(Audio, ClipsLoadOnceWithTheirLengthAndMissingOnesAreEmpty)
     EXPECT_NEAR(musica->Length(), 1.0f, 1e-4);
     EXPECT_EQ(musica->Channels(), 2);
     EXPECT_EQ(AudioClip::Load("sounds/bip.wav"), bip) << "cached per asset";
+    auto latido = AudioClip::Load("sounds/latido.ogg");
+    EXPECT_NEAR(latido->Length(), 0.75f, 1e-4);
+    EXPECT_EQ(latido->Channels(), 2);
+    EXPECT_EQ(latido->Frequency(), 44100);
+    EXPECT_EQ(latido->Buffer() != 0, GetParam() == Modo::DISPOSITIVO) << "uploaded where there is sound";
 
     auto nada = AudioClip::Load("sounds/nao_existe.wav");
     EXPECT_TRUE(nada->IsEmpty());

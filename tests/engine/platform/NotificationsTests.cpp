@@ -200,5 +200,5 @@ TEST(Notifications, TheCompanionStartsDetachedOnlyWhenNeededAndNotTwice)
     engine::LogCapture log;
     service.SetCompanionPath(folder / "missing");
     EXPECT_FALSE(service.LaunchCompanion());
-    EXPECT_TRUE(log.Contains("cannot be run"));
+    EXPECT_TRUE(log.Contains("não pode ser executado"));
 }

@@ -106,7 +106,7 @@ TEST(PreferenceStore, AKeyOfAnotherKindReadsAsTheDefaultWithOneWarning)
     EXPECT_EQ(store.GetFloat("zunkopet_01_timestamp", 7.0f), 7.0f);
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_TRUE(log.Contains("zunkopet_01_statussaude"));
-    EXPECT_TRUE(log.Contains("holds a float, not an integer"));
+    EXPECT_TRUE(log.Contains("guarda um número real, não um inteiro"));
     // Asked again every frame: no flood.
     for (int i = 0; i < 5; ++i)
         store.GetInt("zunkopet_01_statussaude", 100);
@@ -251,7 +251,7 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts)
         PreferenceStore store(folder.Path());
         EXPECT_EQ(store.LastRecoveryMessage(),
                   "O jogo salvo estava danificado e foi guardado à parte; um jogo novo foi começado.");
-        EXPECT_TRUE(log.Contains("could not be read")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+        EXPECT_TRUE(log.Contains("não pôde ser lido")) << (log.Lines().empty() ? "" : log.Lines()[0]);
         const auto aside = FilesIn(folder.Path(), "zunkopet.sqlite3.damaged-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(folder / aside[0], store.SetAsidePath());
