@@ -3,11 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/minigames/Container.h"
 #include "game/minigames/Personagem.h"
-#include "game/screens/Hub.h"
-#include "game/shop/PlacarMoedas.h"
 #include "game/ui/AnimeGO.h"
 #include "game/ui/Util.h"
 

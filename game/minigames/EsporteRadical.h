@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Minigame.h"
+#include "game/base/Minigame.h"
 #include "game/minigames/IColisao.h"
 
 #include <memory>

@@ -2,12 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/minigames/Container.h"
 #include "game/minigames/Personagem.h"
 #include "game/screens/BotaoManager.h"
-#include "game/screens/Hub.h"
-#include "game/shop/PlacarMoedas.h"
 
 namespace zunko::minigames
 {

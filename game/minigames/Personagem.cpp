@@ -106,7 +106,8 @@ void Personagem::Jump()
 {
     if (iniciaComClique)
         personagemMoving = true;
-    if (!EstaNaTela() || contCliques >= maxCliquesPulo)
+    // Out of lives, the character lies where it was hit: taps after the end do nothing.
+    if (!EstaNaTela() || contCliques >= maxCliquesPulo || quantidadeVidas <= 0)
         return;
     if (IColisao* jogo = GetIColisao())
         jogo->NovaColisao(&GetGameObject(), nullptr, Resposta::NEUTRO);

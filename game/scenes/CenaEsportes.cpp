@@ -130,10 +130,13 @@ engine::GameObject& Zunko(engine::GameObject& frame, Vector2 posicao, bool asas)
     engine::GameObject& corpo = Filho(visual, "Corpo");
     if (asas)
     {
-        engine::GameObject& tras = Filho(visual, "AsaTras", {-0.15f, 0.2f});
+        // Mirrored, so the wings rise up and back from the shoulders, clear of the head.
+        engine::GameObject& tras = Filho(visual, "AsaTras", {-0.22f, 0.26f});
+        tras.GetTransform().SetLocalScale({-1, 1});
         Sprite(tras, "esportes/asa.svg", {0.8f, 0.64f}, "Zunko", 0).pivot = {0.1f, 0.12f};
         Sprite(corpo, "esportes/zunko_lado.svg", tamanhoZunko, "Zunko", 1);
-        engine::GameObject& frente = Filho(visual, "AsaFrente", {-0.05f, 0.18f});
+        engine::GameObject& frente = Filho(visual, "AsaFrente", {-0.05f, 0.22f});
+        frente.GetTransform().SetLocalScale({-1, 1});
         Sprite(frente, "esportes/asa.svg", {0.9f, 0.72f}, "Zunko", 2).pivot = {0.1f, 0.12f};
     }
     else
@@ -185,8 +188,8 @@ void AnimadorCorrida(engine::GameObject& visual)
 void AnimadorFlap(engine::GameObject& visual)
 {
     auto voa = std::make_shared<engine::AnimationClip>("voa", 0.36f, true);
-    voa->Rotation("AsaFrente", {{0, -30, Ease::EASE_IN_OUT}, {0.18f, 25, Ease::EASE_IN_OUT}, {0.36f, -30}});
-    voa->Rotation("AsaTras", {{0, -20, Ease::EASE_IN_OUT}, {0.18f, 30, Ease::EASE_IN_OUT}, {0.36f, -20}});
+    voa->Rotation("AsaFrente", {{0, -12, Ease::EASE_IN_OUT}, {0.18f, 38, Ease::EASE_IN_OUT}, {0.36f, -12}});
+    voa->Rotation("AsaTras", {{0, -4, Ease::EASE_IN_OUT}, {0.18f, 42, Ease::EASE_IN_OUT}, {0.36f, -4}});
     voa->Position("",
                   {{0, {0, 0}, Ease::EASE_IN_OUT}, {0.18f, {0, 0.04f}, Ease::EASE_IN_OUT}, {0.36f, {0, 0}}});
     voa->Scale("", {{0, {1, 1}}});
@@ -223,7 +226,7 @@ Placar MontarPlacar(engine::GameObject& canvas, const std::string& icone)
 {
     constexpr Vector2 cima{0.5f, 1};
     engine::GameObject& placa = cena::Elemento(canvas, "Placar", cima, {0, -14}, {330, 130});
-    auto& fundo = placa.AddComponent<engine::Image>("art/ui/contador.svg");
+    auto& fundo = placa.AddComponent<engine::Image>("art/esportes/placa.svg");
     fundo.raycastTarget = false;
     cena::Imagem(placa, "Icone", "art/" + icone, {0, 0.5f}, {18, 8}, {84, 84}).raycastTarget = false;
     auto& atual = cena::Texto(placa, "Atual", "0", 58, {0, 0.5f}, {108, 18}, {210, 70});
@@ -364,7 +367,7 @@ MundoEsporte MontarMundoCorrida(engine::Scene& scene)
     engine::GameObject& objetoJogo = scene.CreateObject("Corrida");
     auto& corrida = objetoJogo.AddComponent<minigames::Corrida>();
     LigaJogo(corrida, b);
-    // Tuning for a five-year-old: see the notes of the runner in docs/minigames.md.
+    // For a five-year-old: a slow start that takes about 100 s to reach the top speed, and a high jump.
     corrida.velocidadeInicio = 3.5f;
     corrida.velocidadeMaxima = 7;
     corrida.aumentaVelocidade = 0.0006f;

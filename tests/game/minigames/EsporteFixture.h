@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessGame.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 #include "game/minigames/Container.h"
 #include "game/minigames/EsporteRadical.h"
 #include "game/minigames/FabricaObjetos.h"
