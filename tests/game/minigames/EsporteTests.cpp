@@ -195,3 +195,36 @@ TEST_F(EsporteTest, ARestartGoesOnFromWhereTheLastFrameStood)
     EXPECT_FLOAT_EQ(mundo.container->GetTransform().Position().x, 0)
         << "a normal entry starts at the scene's place";
 }
+
+// Same seed and same taps: the same game, to the last bit of the pet's position.
+TEST_F(EsporteTest, TheSameSeedAndTapsPlayTheSameGame)
+{
+    struct Fim
+    {
+        float x, y;
+        int moedas, metros;
+        bool operator==(const Fim&) const = default;
+    };
+    auto jogar = [this](const std::string& cena)
+    {
+        game = std::make_unique<engine::testing::HeadlessGame>(
+            engine::testing::HeadlessGame::Options{.seed = 7, .dataDir = {}});
+        SetUp();
+        Abrir(cena);
+        Comecar();
+        for (int quadro = 0; quadro < 60 * 60 && !mundo.jogo->Terminou(); ++quadro)
+        {
+            if (quadro % 47 == 0)
+                Tocar();
+            game->Step();
+        }
+        const engine::Vector2 p = mundo.personagem->GetTransform().Position();
+        return Fim{p.x, p.y, mundo.jogo->valorMoedasAtual, mundo.jogo->valorAtual};
+    };
+    for (const char* cena : {"MundoCorrida", "MundoFlipDog"})
+    {
+        const Fim primeiro = jogar(cena);
+        EXPECT_TRUE(primeiro == jogar(cena)) << cena;
+        EXPECT_GT(primeiro.x, 5) << cena;
+    }
+}
