@@ -149,8 +149,8 @@ engine::GameObject& Zunko(engine::GameObject& frame, Vector2 posicao, bool asas)
     area.size = {1.15f, 0.85f};
     area.offset = {0.15f, -0.05f};
     // The jump sound first, the hit sound second.
-    zunko.AddComponent<engine::AudioSource>().clip = cena::Som(asas ? "bater_asas.wav" : "pulo.wav");
-    zunko.AddComponent<engine::AudioSource>().clip = cena::Som("batida.wav");
+    zunko.AddComponent<engine::AudioSource>().clip = cena::Som(asas ? "bater_asas.ogg" : "pulo.ogg");
+    zunko.AddComponent<engine::AudioSource>().clip = cena::Som("batida.ogg");
     zunko.AddComponent<minigames::Personagem>().iniciaComClique = true;
     return zunko;
 }
@@ -300,7 +300,7 @@ void LigaJogo(minigames::EsporteRadical& jogo, Base& b)
     jogo.personagem = b.mundo.personagem;
     jogo.animatorPersonagem = b.zunko->Find("Visual")->GetComponent<engine::Animator>();
     jogo.templateBonusMoeda = b.modelos->Find("BonusMoeda");
-    jogo.somNovoRecorde = cena::Som("novo_recorde.wav");
+    jogo.somNovoRecorde = cena::Som("novo_recorde.ogg");
     jogo.GetGameObject().AddComponent<engine::AudioSource>();
     b.mundo.jogo = &jogo;
 }
