@@ -160,7 +160,17 @@ TEST_F(Programa, AProgramAwayFromItsFilesSaysSoAndFails)
     EXPECT_NE(r.saida.find((pasta / "sozinho" / "assets").string()), std::string::npos) << "where it looked";
     EXPECT_FALSE(fs::exists(save)) << "nothing is written";
 
-    // Found through ZUNKO_ASSETS, the same copy plays.
+    // In an installed layout (<prefix>/games beside <prefix>/share/zunkopet) it finds them from its place.
+    const fs::path prefixo = pasta / "usr";
+    fs::create_directories(prefixo / "games");
+    fs::create_directories(prefixo / "share");
+    fs::copy_file(programaDoBuild, prefixo / "games" / "zunkopet");
+    fs::create_directory_symlink(fs::path(ZUNKO_TEST_BINARY_DIR) / "assets", prefixo / "share" / "zunkopet");
+    auto instalado =
+        Rodar({"--headless", "--frames", "1", "--data-dir", save}, (prefixo / "games" / "zunkopet").string());
+    EXPECT_EQ(instalado.codigo, 0) << instalado.saida;
+
+    // Found through ZUNKO_ASSETS, the lone copy plays.
     auto comPasta = Rodar({"--headless", "--frames", "1", "--data-dir", save}, copia.string(),
                           {"ZUNKO_ASSETS=" + std::string(ZUNKO_TEST_BINARY_DIR) + "/assets"});
     EXPECT_EQ(comPasta.codigo, 0) << comPasta.saida;
