@@ -12,11 +12,8 @@
 namespace zunko
 {
 
-void MontarCenaHud(engine::Scene& scene)
+PlacarMoedas& MontarPlacarMoedas(engine::GameObject& canvas)
 {
-    engine::GameObject& canvas = scene.CreateObject("CanvasHud");
-    canvas.AddComponent<engine::Canvas>().sortOrder = 10;
-
     // The counter's frame hangs from the top-left corner; the number area is x 90–246 of its 260 × 84.
     engine::GameObject& placar =
         cena::Elemento(canvas, "PlacarMoedas", cena::cimaEsquerda, {0, 0}, {260, 84});
@@ -31,6 +28,16 @@ void MontarCenaHud(engine::Scene& scene)
     contador.painelMoedas = &numero;
     auto& som = placar.AddComponent<engine::AudioSource>();
     som.clip = cena::Som("moedas.ogg");
+
+    return contador;
+}
+
+void MontarCenaHud(engine::Scene& scene)
+{
+    engine::GameObject& canvas = scene.CreateObject("CanvasHud");
+    canvas.AddComponent<engine::Canvas>().sortOrder = 10;
+
+    MontarPlacarMoedas(canvas);
 
     auto& botao =
         cena::Imagem(canvas, "BotaoLoja", "art/ui/botao_loja.svg", cena::cimaDireita, {-24, -24}, {112, 112});

@@ -29,6 +29,7 @@
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/scenes/CenaElementos.h"
+#include "game/scenes/CenaMenuMinigames.h"
 #include "game/scenes/PainelMensagemCena.h"
 #include "game/ui/Util.h"
 
@@ -577,6 +578,7 @@ void MontarCenaZunko(engine::Scene& scene)
     auto& status = objetoStatus.AddComponent<ZunkoStatus>();
     status.tutorialScene = "Tutorial";
     MontarPainelStatus(scene, status);
+    MontarMenuMinigames(scene, status.liquidoEnergia.Get());
 }
 
 void RegistrarCenaZunko(engine::SceneCatalogue& catalogue)

@@ -6,6 +6,7 @@
 #include "game/scenes/CenaHud.h"
 #include "game/scenes/CenaInicio.h"
 #include "game/scenes/CenaLoja.h"
+#include "game/scenes/CenaMemoria.h"
 #include "game/scenes/CenaPersistente.h"
 #include "game/scenes/CenaTutorial.h"
 #include "game/scenes/CenaZunko.h"
@@ -30,6 +31,7 @@ void RegistrarCenas(engine::SceneCatalogue& catalogue)
     RegistrarCenaHud(catalogue);
     catalogue.Register(nomeCenaLoja, caminhoCenaLoja, MontarCenaLoja);
     catalogue.Register(nomeCenaTutorial, caminhoCenaTutorial, MontarCenaTutorial);
+    RegistrarCenaMemoria(catalogue);
 }
 
 } // namespace zunko

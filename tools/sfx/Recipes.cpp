@@ -582,6 +582,23 @@ Signal MemoriaVirar(Rng& rng)
     return Room(out, 0.2f, 0.08f, 0.2f);
 }
 
+Signal Cavar(Rng& rng)
+{
+    // Two quick scrapes of paws in dry dirt and a few crumbs falling back.
+    Signal out;
+    for (int scrape = 0; scrape < 2; ++scrape)
+    {
+        Signal dirt = Hiss(0.09f, Adsr{0.01f, 0.06f, 0.5f, 0.06f}, Biquad::Type::BAND_PASS,
+                           Curve::Pitch({{0, 900}, {0.15f, 2200}}), 0.8f, rng);
+        Grainy(dirt, rng, 420, 0.9f);
+        Mix(out, dirt, static_cast<float>(scrape) * 0.17f, 0.7f);
+    }
+    for (int crumb = 0; crumb < 4; ++crumb)
+        Mix(out, Knock(260 + 70 * static_cast<float>(crumb), 0.05f, rng), 0.3f + 0.05f * static_cast<float>(crumb),
+            0.25f);
+    return Room(out, 0.2f, 0.08f, 0.2f);
+}
+
 Signal MemoriaAcerto(Rng& rng)
 {
     Signal out =
@@ -1061,6 +1078,7 @@ const std::vector<Recipe>& Recipes()
         {"presente", ONE, -3, "gift opens: sparkling music box", Presente},
         // Minigames.
         {"memoria_virar", ONE, -3, "memory game: a cover turns over", MemoriaVirar},
+        {"cavar", ONE, -3, "memory game: digging in the dirt", Cavar},
         {"memoria_acerto", ONE, -3, "memory game: match / turn won", MemoriaAcerto},
         {"memoria_erro", ONE, -3, "memory game: wrong hole, a gentle uh-oh", MemoriaErro},
         {"vitoria", ONE, -3, "game won: a little fanfare", Vitoria},
