@@ -1,6 +1,6 @@
 #include "game/minigames/MinigameManager.h"
 
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 
 namespace zunko
 {

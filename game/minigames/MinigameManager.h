@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/Minigame.h"
+#include "game/base/Minigame.h"
 
 namespace zunko
 {

@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/ComponentePainel.h"
-#include "game/core/DataBase.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
-#include "game/screens/Hub.h"
 #include "game/screens/TelaManager.h"
 
 namespace zunko

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 #include "game/ui/AnimeGO.h"
 #include "game/ui/Util.h"
 

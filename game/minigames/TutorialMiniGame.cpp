@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
 #include "game/minigames/Memoria.h"
 #include "game/screens/BotaoRefresh.h"
 

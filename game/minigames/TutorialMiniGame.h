@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Minigame.h"
+#include "game/base/Minigame.h"
 
 namespace engine
 {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/minigames/ItemCenario.h"
 #include "game/minigames/Memoria.h"
 #include "game/minigames/MinigameManager.h"
@@ -13,7 +14,6 @@
 #include "game/scenes/CenaHud.h"
 #include "game/scenes/CenaMinigame.h"
 #include "game/screens/TelaComposer.h"
-#include "game/shop/PlacarMoedas.h"
 
 #include <array>
 #include <memory>

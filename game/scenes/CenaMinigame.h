@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/core/Minigame.h"
+#include "game/base/Minigame.h"
 
 #include <functional>
 #include <string>

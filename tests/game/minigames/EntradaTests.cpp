@@ -2,17 +2,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Toggle.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/ComponentePainel.h"
-#include "game/core/DataBase.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/minigames/GameController.h"
 #include "game/minigames/MinigameMenu.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/BotaoRefresh.h"
-#include "game/screens/Hub.h"
-#include "game/shop/PlacarMoedas.h"
 
 using zunko::DataBase;
 using zunko::Minigame;

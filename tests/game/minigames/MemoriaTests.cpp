@@ -1,12 +1,12 @@
 #include "MemoriaFixture.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/DataBase.h"
+#include "game/base/DataBase.h"
+#include "game/base/Hub.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/BotaoRefresh.h"
-#include "game/screens/Hub.h"
-#include "game/shop/PlacarMoedas.h"
 
 using zunko::DataBase;
 using zunko::ItemCenario;
