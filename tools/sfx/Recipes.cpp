@@ -594,8 +594,8 @@ Signal Cavar(Rng& rng)
         Mix(out, dirt, static_cast<float>(scrape) * 0.17f, 0.7f);
     }
     for (int crumb = 0; crumb < 4; ++crumb)
-        Mix(out, Knock(260 + 70 * static_cast<float>(crumb), 0.05f, rng), 0.3f + 0.05f * static_cast<float>(crumb),
-            0.25f);
+        Mix(out, Knock(260 + 70 * static_cast<float>(crumb), 0.05f, rng),
+            0.3f + 0.05f * static_cast<float>(crumb), 0.25f);
     return Room(out, 0.2f, 0.08f, 0.2f);
 }
 
