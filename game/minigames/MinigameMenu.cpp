@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "game/base/DataBase.h"
 #include "game/base/Hub.h"
+#include "game/base/TelaManager.h"
 #include "game/core/ComponentePainel.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
-#include "game/screens/TelaManager.h"
 
 namespace zunko
 {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/base/TelaComposer.h"
 #include "game/data/PlacarMoedas.h"
 #include "game/minigames/ItemCenario.h"
 #include "game/minigames/Memoria.h"
@@ -13,7 +14,6 @@
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaHud.h"
 #include "game/scenes/CenaMinigame.h"
-#include "game/screens/TelaComposer.h"
 
 #include <array>
 #include <memory>
@@ -195,7 +195,7 @@ void MontarBuraco(engine::GameObject& container, const ClipsBuraco& clips, int i
     auto& area = buraco.AddComponent<engine::BoxCollider2D>();
     area.size = {larguraBuraco, 1.0f};
     area.offset = {0, 0.1f};
-    buraco.AddComponent<engine::AudioSource>().clip = cena::Som("cavar.wav");
+    buraco.AddComponent<engine::AudioSource>().clip = cena::Som("cavar.ogg");
     buraco.AddComponent<ItemCenario>();
 }
 
@@ -287,7 +287,7 @@ void MontarCenaMemoria(engine::Scene& scene)
     engine::GameObject& canvas = scene.CreateObject("CanvasMemoria");
     canvas.AddComponent<engine::Canvas>().sortOrder = ordemCanvasMinigame;
     MontarPlacarMoedas(canvas).GetGameObject().GetComponent<engine::AudioSource>()->clip =
-        cena::Som("moeda.wav");
+        cena::Som("moeda.ogg");
 
     // Three lives at the top centre; a dashed heart stays where a life has gone.
     std::vector<engine::Handle<engine::GameObject>> vidas;
@@ -317,9 +317,9 @@ void MontarCenaMemoria(engine::Scene& scene)
     memoria.moedasAtual = resultado.moedasAtual;
     memoria.moedasSalvo = resultado.moedasSalvo;
     memoria.minigameManager = &manager;
-    memoria.audioAcerto = cena::Som("memoria_acerto.wav");
-    memoria.audioErro = cena::Som("memoria_erro.wav");
-    memoria.audioExibe = cena::Som("memoria_virar.wav");
+    memoria.audioAcerto = cena::Som("memoria_acerto.ogg");
+    memoria.audioErro = cena::Som("memoria_erro.ogg");
+    memoria.audioExibe = cena::Som("memoria_virar.ogg");
 
     cena::MontarTutorialMinigame(canvas, Minigame::MEMORIA, "Jogo da Memória",
                                  "Lembre onde estão os ossos e toque para cavar!", FiguraMemoria);

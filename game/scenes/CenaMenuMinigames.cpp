@@ -75,7 +75,7 @@ void MontarMenuMinigames(engine::Scene& scene, ComponentePainel* energia)
     engine::GameObject& bola =
         cena::Imagem(canvas, "BotaoJogos", "art/ui/botao_bola.svg", cena::baixoEsquerda, {24, 24}, {136, 136})
             .GetGameObject();
-    cena::PreparaClickBounce(bola, "popup.wav");
+    cena::PreparaClickBounce(bola, "popup.ogg");
     bola.AddComponent<ClickOpenMenu>().menu = &menu;
 }
 

@@ -44,8 +44,8 @@ PopupResultado MontarPopupResultado(engine::GameObject& canvas, const std::strin
 {
     engine::GameObject& raiz = Veu(canvas, "PopupResultado", 0.35f);
     // The pop-up's first source plays when it opens, the second during the count.
-    raiz.AddComponent<engine::AudioSource>().clip = Som("vitoria.wav");
-    raiz.AddComponent<engine::AudioSource>().clip = Som("moedas.wav");
+    raiz.AddComponent<engine::AudioSource>().clip = Som("vitoria.ogg");
+    raiz.AddComponent<engine::AudioSource>().clip = Som("moedas.ogg");
 
     engine::GameObject& cartao =
         Imagem(raiz, "Cartao", "art/ui/popup_fundo.svg", centro, {0, 10}, {720, 480}).GetGameObject();
