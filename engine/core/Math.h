@@ -40,6 +40,12 @@ struct Color
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {1, 1, 1, 0}; }
+    /// From 8-bit channels (0–255).
+    static constexpr Color FromBytes(int red, int green, int blue, int alpha = 255)
+    {
+        return {static_cast<float>(red) / 255, static_cast<float>(green) / 255,
+                static_cast<float>(blue) / 255, static_cast<float>(alpha) / 255};
+    }
     static constexpr Color Lerp(Color x, Color y, float t)
     {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

@@ -16,7 +16,8 @@ namespace
 {
 constexpr const char* modelo = "# Configurações do Zunko.\n"
                                "# Uma chave por linha: chave = valor. Linhas com # são comentários.\n"
-                               "# Endereços sem o esquema (sem http://). Vazio: o botão não abre nada.\n"
+                               "# Endereços com https:// ou http:// valem como escritos; sem esquema,\n"
+                               "# o jogo põe http:// na frente. Vazio: o botão fica escondido.\n"
                                "\n"
                                "# Página aberta pelo botão de início.\n"
                                "url_home =\n"

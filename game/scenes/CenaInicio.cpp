@@ -3,9 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/base/TelaComposer.h"
 #include "game/scenes/CenaElementos.h"
+#include "game/scenes/CenaParental.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/screens/ClickNextTela.h"
 #include "game/screens/TelaInicio.h"
+#include "game/ui/ClickURL.h"
 #include "game/ui/MuteAudios.h"
 
 namespace zunko
@@ -36,6 +38,15 @@ void MontarCenaInicio(engine::Scene& scene)
     jogar.AddComponent<engine::Image>("art/ui/botao_jogar.svg").preserveAspect = true;
     cena::PreparaClickBounce(jogar);
     jogar.AddComponent<ClickNextTela>().telaDestino = caminhoCenaZunko;
+
+    // The magazine's page is for adults: its button opens the parental gate, never the page, and shows
+    // only when an address is configured.
+    engine::GameObject& revista =
+        cena::Elemento(canvas, "BotaoRevista", cena::baixoEsquerda, {24, 24}, {112, 112});
+    revista.AddComponent<engine::Image>("art/ui/botao_revista.svg").preserveAspect = true;
+    cena::PreparaClickBounce(revista);
+    revista.AddComponent<ClickNextTela>().telaDestino = caminhoCenaParental;
+    revista.SetActive(!ClickURL::UrlTrameloHome().empty());
 
     engine::GameObject& mudo = cena::Elemento(canvas, "BotaoMudo", cena::cimaDireita, {-24, -24}, {112, 112});
     auto& icone = mudo.AddComponent<engine::Image>("art/ui/botao_som.svg");

@@ -7,6 +7,7 @@
 #include "game/scenes/CenaInicio.h"
 #include "game/scenes/CenaLoja.h"
 #include "game/scenes/CenaMemoria.h"
+#include "game/scenes/CenaParental.h"
 #include "game/scenes/CenaPersistente.h"
 #include "game/scenes/CenaTutorial.h"
 #include "game/scenes/CenaZunko.h"
@@ -32,6 +33,7 @@ void RegistrarCenas(engine::SceneCatalogue& catalogue)
     catalogue.Register(nomeCenaLoja, caminhoCenaLoja, MontarCenaLoja);
     catalogue.Register(nomeCenaTutorial, caminhoCenaTutorial, MontarCenaTutorial);
     RegistrarCenaMemoria(catalogue);
+    catalogue.Register(nomeCenaParental, caminhoCenaParental, MontarCenaParental);
 }
 
 } // namespace zunko

@@ -4,13 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Browser.h"
+#include "game/ui/Util.h"
 
 namespace zunko
 {
 
 std::string BotaoHome::Endereco() const
 {
-    return urlSemHttp.empty() ? std::string() : "http://" + urlSemHttp;
+    return Util::EnderecoWeb(urlSemHttp);
 }
 
 void BotaoHome::ActionFinishClique()

@@ -14,10 +14,11 @@ namespace zunko
 class BotaoHome : public engine::Behaviour<BotaoHome, SomClique>
 {
 public:
-    /// The address without its scheme.
+    /// The address, usually without its scheme (an "https://" or "http://" one is used as written).
     std::string urlSemHttp;
 
-    /// The address a press opens ("http://" + urlSemHttp), empty when none is set.
+    /// The address a press opens (Util::EnderecoWeb of urlSemHttp), empty when none is set; the navigation
+    /// keeps the button hidden then.
     std::string Endereco() const;
 
     void ActionFinishClique() override;

@@ -5,6 +5,7 @@
 #include "game/base/Eventos.h"
 #include "game/base/Hub.h"
 #include "game/core/EventosZunko.h"
+#include "game/screens/BotaoHome.h"
 
 namespace zunko
 {
@@ -43,7 +44,12 @@ void BotaoManager::OnApplicationQuit()
 void BotaoManager::SetAsHome()
 {
     Mostrar(botaoVoltar, false);
-    Mostrar(botaoHome, true);
+    // A home button with no address configured would do nothing: it stays hidden.
+    bool configurado = true;
+    if (engine::GameObject* o = botaoHome.Get())
+        if (auto* home = o->GetComponent<BotaoHome>())
+            configurado = !home->Endereco().empty();
+    Mostrar(botaoHome, configurado);
 }
 
 void BotaoManager::SetAsVoltar()

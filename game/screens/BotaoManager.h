@@ -24,6 +24,7 @@ public:
     void Update() override;
     void OnApplicationQuit() override;
 
+    /// Shows the home button only when its web address is configured.
     void SetAsHome();
     void SetAsVoltar();
     void HideAll();

@@ -3,14 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
 #include "game/base/Configuracao.h"
+#include "game/ui/Util.h"
 
 namespace zunko
 {
 
 std::string ClickURL::UrlTrameloHome()
 {
-    const std::string endereco = Configuracao::UrlRevista();
-    return endereco.empty() ? std::string() : "http://" + endereco;
+    return Util::EnderecoWeb(Configuracao::UrlRevista());
 }
 
 void ClickURL::ActionFinishClique()

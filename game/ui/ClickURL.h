@@ -11,8 +11,10 @@ namespace zunko
 class ClickURL : public engine::Behaviour<ClickURL, ClickBounce>
 {
 public:
-    /// The magazine's address: "http://" + `url_revista` of the settings file (Configuracao); empty when
-    /// the file leaves it empty, and then nothing opens.
+    /// The magazine's address: `url_revista` of the settings file (Configuracao) through Util::EnderecoWeb
+    /// (the plain-HTTP prefix unless it names its scheme); empty when the file leaves it empty, and then
+    /// nothing opens. No screen a child reaches carries this button: the game's magazine button opens the
+    /// parental gate, which opens this address after a right answer.
     static std::string UrlTrameloHome();
 
     void Init() override {}

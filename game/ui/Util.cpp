@@ -9,6 +9,7 @@
 #include "engine/scene/Interfaces.h"
 #include "game/ui/PauseAudios.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace zunko
@@ -194,6 +195,21 @@ void Util::PlayAudioSource(engine::AudioSource& audio)
 {
     if (!PauseAudios::PauseAll())
         audio.Play();
+}
+
+std::string Util::EnderecoWeb(const std::string& configurado)
+{
+    if (configurado.empty())
+        return {};
+    const auto separador = configurado.find("://");
+    const bool temEsquema =
+        separador != std::string::npos && separador > 0 && configurado.find_first_of("/?#") == separador + 1;
+    if (!temEsquema)
+        return "http://" + configurado;
+    std::string endereco = configurado;
+    for (std::size_t i = 0; i < separador; ++i)
+        endereco[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(endereco[i])));
+    return endereco;
 }
 
 } // namespace zunko

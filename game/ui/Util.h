@@ -86,6 +86,11 @@ public:
     /// The pointer is held (every frame of the hold).
     static bool IsClickDown();
 
+    /// The address to open for a configured web address: empty when none is configured; as written when it
+    /// already names a scheme ("https://…", "http://…", any other "x://…", which the browser call then
+    /// refuses); otherwise the plain-HTTP prefix followed by the value. The scheme's letters are lowered.
+    static std::string EnderecoWeb(const std::string& configurado);
+
     /// The one gate for sound effects: plays `audio` unless all audio is paused (PauseAudios::PauseAll).
     static void PlayAudioSource(engine::AudioSource& audio);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
+#include "game/base/Configuracao.h"
 #include "game/base/DataBase.h"
 #include "game/base/TelaManager.h"
 #include "game/base/TimeManager.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -66,6 +69,12 @@ protected:
         AbrirInicio();
         zunko::TelaManager::LoadTela(zunko::caminhoCenaZunko, false);
         game->AdvanceSeconds(0.5);
+    }
+
+    /// Writes the settings file (web addresses) next to the save; read when the scenes are built.
+    void Configurar(const std::string& texto) const
+    {
+        std::ofstream(std::filesystem::path(game->DataDir()) / zunko::Configuracao::nomeArquivo) << texto;
     }
 
     static bool Carregada(const std::string& nome) { return engine::SceneManager::IsLoaded(nome); }

@@ -9,6 +9,7 @@ using zunko_test::FluxoTest;
 
 TEST_F(FluxoTest, StartScreenThenPetScreenOverThePersistentScene)
 {
+    Configurar("url_home = inicio.exemplo.invalid\n");
     AbrirInicio();
     EXPECT_TRUE(Carregada(zunko::nomeCenaInicio));
     EXPECT_TRUE(Carregada(TelaManager::persistentScene));
@@ -28,9 +29,10 @@ TEST_F(FluxoTest, StartScreenThenPetScreenOverThePersistentScene)
 }
 
 // The device's back key quits from any screen: on its press where the home button is shown (the start
-// screen), otherwise on its release through the navigation buttons.
+// screen, with a home address configured), otherwise on its release through the navigation buttons.
 TEST_F(FluxoTest, TheBackKeyQuitsFromAnyScreen)
 {
+    Configurar("url_home = inicio.exemplo.invalid\n");
     AbrirInicio();
     game->KeyDown("Escape");
     game->Step();
