@@ -15,6 +15,26 @@ std::uint64_t WholeNumber(const std::string& option, const std::string& text)
         throw engine::Error(option + " precisa de um número inteiro não negativo, não \"" + text + "\"");
     return std::strtoull(text.c_str(), nullptr, 10);
 }
+
+/// "1024x768" → 1024, 768.
+void Size(const std::string& option, const std::string& text, int& width, int& height)
+{
+    auto x = text.find_first_of("xX");
+    auto side = [&](const std::string& part) -> int
+    {
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::atoi(part.c_str());
+    };
+    int w = x == std::string::npos ? -1 : side(text.substr(0, x));
+    int h = x == std::string::npos ? -1 : side(text.substr(x + 1));
+    if (w < Options::MinSide || h < Options::MinSide || w > Options::MaxSide || h > Options::MaxSide)
+        throw engine::Error(option + " precisa de LARGURAxALTURA em pixels, cada lado de " +
+                            std::to_string(Options::MinSide) + " a " + std::to_string(Options::MaxSide) +
+                            ", não \"" + text + "\"");
+    width = w;
+    height = h;
+}
 } // namespace
 
 Options Options::Parse(const std::vector<std::string>& args)
@@ -51,6 +71,10 @@ Options Options::Parse(const std::vector<std::string>& args)
             o.script = value();
         else if (a == "--screenshot")
             o.screenshot = value();
+        else if (a == "--size")
+            Size(a, value(), o.width, o.height);
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
         else
             throw engine::Error("opção desconhecida: \"" + a + "\"");
     }
@@ -74,6 +98,8 @@ const char* Options::Usage()
            "  -v, --verbose       mostra também as mensagens informativas no registro\n"
            "  -q, --quiet         mostra só os erros no registro\n"
            "  --version           mostra a versão\n"
+           "  --size LxA          tamanho da janela (ou da imagem sem janela), por exemplo 1024x768\n"
+           "  --fullscreen        começa em tela cheia (a escolha fica guardada, como com F11)\n"
            "  --help              mostra esta ajuda\n"
            "\n"
            "Na janela: F11 alterna a tela cheia; Esc é a tecla voltar.\n"

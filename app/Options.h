@@ -22,6 +22,11 @@ struct Options
     std::string scene;
     std::string script;
     std::string screenshot;
+    /// Window (or headless picture) size in pixels; 0 × 0 keeps the default.
+    int width = 0;
+    int height = 0;
+    /// Desktop full screen from the start (the choice is remembered, as with F11).
+    bool fullscreen = false;
 
     /// Throws engine::Error with a message for the user on a bad argument.
     static Options Parse(const std::vector<std::string>& args);
@@ -32,6 +37,9 @@ struct Options
     static constexpr int exitError = 1;
     static constexpr int exitUsage = 2;
     static constexpr int exitNoGameFiles = 3;
+    /// Smallest and largest side accepted by --size.
+    static constexpr int MinSide = 320;
+    static constexpr int MaxSide = 7680;
 };
 
 } // namespace zunkopet

@@ -10,9 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/scenes/Cenas.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -24,6 +26,11 @@ constexpr int DefaultWidth = 1280;
 constexpr int DefaultHeight = 720;
 /// A headless run without --frames or a script stops after one second of play.
 constexpr std::uint64_t DefaultHeadlessFrames = 60;
+/// The player's last full-screen choice (F11 or --fullscreen).
+constexpr const char* FullscreenKey = "zunkopet_01_telaCheia";
+/// Headless runs have no desktop; full screen there means a picture of this size.
+constexpr int HeadlessDesktopWidth = 1920;
+constexpr int HeadlessDesktopHeight = 1080;
 } // namespace
 
 Program::Program(Options options_, engine::InputScript script_)
@@ -44,8 +51,10 @@ Program::Program(Options options_, engine::InputScript script_)
     services = std::make_unique<engine::Services>(dataDir, nullptr);
     engine = std::make_unique<engine::Engine>();
     services->Install(*engine);
-    graphics = options.headless ? engine::Graphics::CreateHeadless(DefaultWidth, DefaultHeight)
-                                : engine::Graphics::CreateWindowed(DefaultWidth, DefaultHeight, "Zunko");
+    windowedWidth = options.width > 0 ? options.width : DefaultWidth;
+    windowedHeight = options.height > 0 ? options.height : DefaultHeight;
+    graphics = options.headless ? engine::Graphics::CreateHeadless(windowedWidth, windowedHeight)
+                                : engine::Graphics::CreateWindowed(windowedWidth, windowedHeight, "Zunko");
     if (!options.headless)
     {
         // The installed theme's icon, else the game's own among its files.
@@ -53,6 +62,9 @@ Program::Program(Options options_, engine::InputScript script_)
         graphics->SetWindowIcon(icon.empty() ? engine::Assets::Path("art/ui_pet/icone.svg") : icon);
     }
     engine::InstallModules(*engine);
+    // A headless picture is the same on every machine: the top quality level, whatever the hardware.
+    if (options.headless)
+        engine::Quality::Lock(true);
     zunko::RegistrarCenas(engine->Catalogue());
     engine::AudioDevice::Open();
     std::string som = options.headless                ? "sem saída (sem janela)"
@@ -60,6 +72,10 @@ Program::Program(Options options_, engine::InputScript script_)
                                                       : "desligado";
     engine::Log::Info("Zunko: desenho " + graphics->RendererName() + ", som " + som + ", jogo salvo em " +
                       services->Store().Path());
+    // --fullscreen asks now and is remembered; a headless run only follows the option (a test's picture
+    // never depends on what an earlier run left in the save).
+    if (options.fullscreen || (!options.headless && services->Store().GetInt(FullscreenKey, 0) == 1))
+        SetFullscreen(true);
 }
 
 Program::~Program()
@@ -115,7 +131,6 @@ void Program::RunHeadless()
 void Program::RunWindowed()
 {
     using Clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::duration<double>(engine::Time::FixedStep);
     auto last = Clock::now();
     double accumulator = 0;
     std::uint64_t tick = 0;
@@ -152,6 +167,9 @@ void Program::RunWindowed()
             graphics->Present();
             // Vsync normally paces the loop; where it does not (a virtual screen, a driver without it) a
             // short sleep keeps the game from spinning a core at hundreds of frames per second.
+            // The quality level may draw less often than the logical step (the steps still catch up).
+            const auto frameBudget = std::chrono::duration<double>(std::max(
+                static_cast<double>(engine::Time::FixedStep), 1.0 / engine::Quality::Current().drawRate));
             auto spent = Clock::now() - frameStart;
             if (spent < frameBudget)
                 SDL_Delay(static_cast<Uint32>(
@@ -178,6 +196,10 @@ void Program::HandleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The layout follows the output size on the next frame; nothing is cached by window size.
+            LogSize("janela");
             break;
         default:
             break;
@@ -206,8 +228,13 @@ void Program::HandleEvent(const SDL_Event& event)
         e.type = event.type == SDL_FINGERDOWN ? engine::InputEvent::Type::POINTER_DOWN
                  : event.type == SDL_FINGERUP ? engine::InputEvent::Type::POINTER_UP
                                               : engine::InputEvent::Type::POINTER_MOVE;
-        e.position = {event.tfinger.x * static_cast<float>(graphics->Width()),
-                      event.tfinger.y * static_cast<float>(graphics->Height())};
+        {
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(graphics->Renderer(), &ow, &oh);
+            const SDL_Rect band = graphics->Viewport();
+            e.position = {event.tfinger.x * static_cast<float>(ow) - static_cast<float>(band.x),
+                          event.tfinger.y * static_cast<float>(oh) - static_cast<float>(band.y)};
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -217,7 +244,7 @@ void Program::HandleEvent(const SDL_Event& event)
             event.type == SDL_KEYDOWN ? engine::InputEvent::Type::KEY_DOWN : engine::InputEvent::Type::KEY_UP;
         e.key = SDL_GetKeyName(event.key.keysym.sym);
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11)
-            graphics->ToggleFullscreen();
+            SetFullscreen(!fullscreen);
         break;
     default:
         return;
@@ -227,12 +254,14 @@ void Program::HandleEvent(const SDL_Event& event)
 
 engine::Vector2 Program::ToOutputPixels(float windowX, float windowY) const
 {
-    int w = 0, h = 0;
+    int w = 0, h = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(graphics->Window(), &w, &h);
+    SDL_GetRendererOutputSize(graphics->Renderer(), &ow, &oh);
+    const SDL_Rect band = graphics->Viewport();
     if (w <= 0 || h <= 0)
-        return {windowX, windowY};
-    return {windowX * static_cast<float>(graphics->Width()) / static_cast<float>(w),
-            windowY * static_cast<float>(graphics->Height()) / static_cast<float>(h)};
+        return {windowX - static_cast<float>(band.x), windowY - static_cast<float>(band.y)};
+    return {windowX * static_cast<float>(ow) / static_cast<float>(w) - static_cast<float>(band.x),
+            windowY * static_cast<float>(oh) / static_cast<float>(h) - static_cast<float>(band.y)};
 }
 
 void Program::ApplyScript(std::uint64_t frame)
@@ -243,6 +272,12 @@ void Program::ApplyScript(std::uint64_t frame)
         {
         case engine::InputScript::Action::Kind::INPUT:
             engine->PushInput(action.event);
+            // A scripted F11 does what the key does in the window.
+            if (action.event.type == engine::InputEvent::Type::KEY_DOWN && action.event.key == "F11")
+                SetFullscreen(!fullscreen);
+            break;
+        case engine::InputScript::Action::Kind::RESIZE:
+            Resize(action.width, action.height);
             break;
         case engine::InputScript::Action::Kind::PAUSE:
             SetPaused(true);
@@ -266,6 +301,48 @@ void Program::SetPaused(bool value)
         return;
     paused = value;
     engine->SendPause(value);
+}
+
+void Program::SetFullscreen(bool on)
+{
+    fullscreen = on;
+    services->Store().SetInt(FullscreenKey, on ? 1 : 0);
+    if (graphics->IsHeadless())
+    {
+        if (on)
+            graphics->Resize(HeadlessDesktopWidth, HeadlessDesktopHeight);
+        else
+            graphics->Resize(windowedWidth, windowedHeight);
+        LogSize("tela cheia");
+        return;
+    }
+    if (on && !graphics->IsFullscreen())
+        SDL_GetWindowSize(graphics->Window(), &windowedWidth, &windowedHeight);
+    graphics->SetFullscreen(on);
+    // Without a window manager nobody gives the old size back: ask for it.
+    if (!on)
+    {
+        SDL_SetWindowSize(graphics->Window(), windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(graphics->Window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    LogSize("tela cheia");
+}
+
+void Program::Resize(int width, int height)
+{
+    if (!fullscreen)
+    {
+        windowedWidth = width;
+        windowedHeight = height;
+    }
+    graphics->Resize(width, height);
+    LogSize("novo tamanho");
+}
+
+void Program::LogSize(const char* why)
+{
+    engine::Log::Info(std::string("Tela (") + why + "): " + std::to_string(graphics->Width()) + "×" +
+                      std::to_string(graphics->Height()) + (fullscreen ? ", tela cheia" : ""));
 }
 
 void Program::TakeScreenshot(const std::string& path)

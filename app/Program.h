@@ -32,6 +32,10 @@ private:
     void HandleEvent(const SDL_Event& event);
     void ApplyScript(std::uint64_t frame);
     void SetPaused(bool paused);
+    /// Desktop full screen on or off; remembered in the store. Headless, full screen is a 1920×1080 picture.
+    void SetFullscreen(bool on);
+    void Resize(int width, int height);
+    void LogSize(const char* why);
     void TakeScreenshot(const std::string& path);
     void Finish();
     engine::Vector2 ToOutputPixels(float windowX, float windowY) const;
@@ -45,6 +49,10 @@ private:
     bool paused = false;
     bool finished = false;
     std::uint64_t steps = 0;
+    bool fullscreen = false;
+    /// The size to come back to when full screen ends.
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 };
 
 } // namespace zunkopet

@@ -185,6 +185,16 @@ InputScript InputScript::Parse(const std::string& text)
             add(Action::Kind::RESUME, lineNumber);
         else if (verb == "quit")
             add(Action::Kind::QUIT, lineNumber);
+        else if (verb == "resize")
+        {
+            double w = Number(in, lineNumber, "largura");
+            double h = Number(in, lineNumber, "altura");
+            if (w < 1 || h < 1 || w > 16384 || h > 16384 || w != std::floor(w) || h != std::floor(h))
+                Fail(lineNumber, "tamanho inválido");
+            Action& a = add(Action::Kind::RESIZE, lineNumber);
+            a.width = static_cast<int>(w);
+            a.height = static_cast<int>(h);
+        }
         else if (verb == "screenshot")
         {
             std::string path;

@@ -24,6 +24,8 @@ public:
             PAUSE,
             RESUME,
             SCREENSHOT,
+            /// The window (or the headless picture) takes `width` × `height` pixels.
+            RESIZE,
             QUIT
         };
         /// Logical frame at which the action happens (0 = before the first step).
@@ -31,6 +33,8 @@ public:
         Kind kind = Kind::INPUT;
         InputEvent event;
         std::string path;
+        int width = 0;
+        int height = 0;
         int line = 0;
     };
 

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace engine
@@ -128,18 +129,70 @@ bool Graphics::IsSoftware() const
     return RendererName() == "software";
 }
 
-int Graphics::Width() const
+std::string Graphics::DeviceName() const
+{
+    const std::string driver = RendererName();
+    if (driver.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext())
+    {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int glRenderer = 0x1F01;
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* name = get(glRenderer))
+                return reinterpret_cast<const char*>(name);
+    }
+    return driver;
+}
+
+bool Graphics::IsSoftwareRasterizer() const
+{
+    if (IsSoftware())
+        return true;
+    std::string name = DeviceName();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (name.find(software) != std::string::npos)
+            return true;
+    return false;
+}
+
+SDL_Rect Graphics::Viewport() const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    return std::max(w, 1);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (landscapeOnly && h > w)
+    {
+        const int band = std::max(w * 3 / 4, 1);
+        return {0, (h - band) / 2, w, band};
+    }
+    return {0, 0, w, h};
+}
+
+int Graphics::Width() const
+{
+    return Viewport().w;
 }
 
 int Graphics::Height() const
 {
+    return Viewport().h;
+}
+
+void Graphics::BeginFrame()
+{
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    const SDL_Rect band = Viewport();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    return std::max(h, 1);
+    if (band.w != w || band.h != h)
+    {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderSetViewport(renderer, &band);
+    }
 }
 
 void Graphics::Resize(int width, int height)
@@ -172,11 +225,21 @@ void Graphics::Resize(int width, int height)
     textures = std::make_unique<TextureCache>(renderer);
 }
 
-void Graphics::ToggleFullscreen()
+void Graphics::SetFullscreen(bool on)
 {
-    if (!window)
+    if (!window || on == IsFullscreen())
         return;
-    SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect desktop{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (on && display >= 0 && SDL_GetDisplayBounds(display, &desktop) == 0)
+    {
+        // Without a window manager nobody acts on the full-screen request: the window would keep its size
+        // while SDL draws for the desktop's. Covering the desktop first makes both agree either way.
+        SDL_SetWindowPosition(window, desktop.x, desktop.y);
+        SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Não foi possível mudar a tela cheia: ") + SDL_GetError());
 }
 
 bool Graphics::IsFullscreen() const

@@ -43,14 +43,29 @@ public:
     /// Name of the SDL render driver ("opengl", "software"...).
     std::string RendererName() const;
     bool IsSoftware() const;
+    /// What draws the pictures: the OpenGL renderer string ("llvmpipe (LLVM 15…)", a card's name) when SDL
+    /// draws through OpenGL, else the SDL render driver's name.
+    std::string DeviceName() const;
+    /// True when the processor draws: SDL's software renderer or a software OpenGL (llvmpipe, softpipe,
+    /// swrast). Such a device counts as having no graphics memory.
+    bool IsSoftwareRasterizer() const;
 
-    /// Output size in pixels.
+    /// Size in pixels of the picture the game draws: the whole output, or the landscape band of a
+    /// letterboxed one.
     int Width() const;
     int Height() const;
+    /// Where that picture lies on the output (pixels, top-left origin).
+    SDL_Rect Viewport() const;
+    /// Landscape only: an output taller than wide shows the game in a centred 4:3 band, black around it.
+    void SetLandscapeOnly(bool on) { landscapeOnly = on; }
+    bool IsLandscapeOnly() const { return landscapeOnly; }
+    /// Sets the renderer's viewport to Viewport() and paints the letterbox bars (the draw pass calls it).
+    void BeginFrame();
     /// Headless: a new surface and renderer of that size (the caches are emptied). Windowed: resizes the
     /// window.
     void Resize(int width, int height);
-    void ToggleFullscreen();
+    /// Desktop full screen on or off (windowed only).
+    void SetFullscreen(bool on);
     /// The window's icon from a PNG or SVG file; false (logged) when it cannot be read or when headless.
     bool SetWindowIcon(const std::string& imagePath);
     bool IsFullscreen() const;
@@ -97,6 +112,7 @@ private:
     Target targets[8];
     Color clearColor{0, 0, 0, 1};
     std::uint64_t frame = 0;
+    bool landscapeOnly = false;
     bool videoInit = false;
     bool ttfInit = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include "engine/render/Quality.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Drawing.h"
@@ -34,7 +36,7 @@ void ParticleEmitter::Play()
         emitDebt = 0;
     }
     playing = true;
-    Emit(burst);
+    Emit(static_cast<int>(std::lround(static_cast<float>(burst) * Quality::Current().particleDensity)));
 }
 
 void ParticleEmitter::Stop()
@@ -95,7 +97,7 @@ void ParticleEmitter::Simulate(float seconds)
         playing = false;
         return;
     }
-    emitDebt += rateOverTime * seconds;
+    emitDebt += rateOverTime * Quality::Current().particleDensity * seconds;
     int due = static_cast<int>(emitDebt);
     emitDebt -= static_cast<float>(due);
     Emit(due);

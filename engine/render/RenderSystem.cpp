@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/Quality.h"
+
 #include "engine/Engine.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
@@ -149,14 +151,16 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
             Collect(*root, collected);
 
     SDL_Color clear = drawing::ToSDL(camera ? camera->backgroundColor : graphics.ClearColor());
-    SDL_SetRenderTarget(renderer, nullptr);
+    graphics.BeginFrame();
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, nullptr); // the game's band only; a clear would cover the letterbox
 
     if (camera)
     {
         auto* blur = camera->GetGameObject().GetComponent<BlurEffect>();
-        int levels = blur && blur->IsBlurring() ? std::min(blur->iterations, BlurEffect::MaxIterations) : 0;
+        int levels = blur && blur->IsBlurring() ? std::min({blur->iterations, BlurEffect::MaxIterations,
+                                                            Quality::Current().maxBlurIterations})
+                                                : 0;
         int w = graphics.Width(), h = graphics.Height();
         SDL_Texture* world = levels > 0 ? graphics.TargetTexture(0, w, h) : nullptr;
         if (world)

@@ -24,6 +24,18 @@ int Screen::Height()
     return fallbackHeight;
 }
 
+void Screen::SetOrientation(Orientation orientation)
+{
+    const bool landscape =
+        orientation == Orientation::LANDSCAPE_LEFT || orientation == Orientation::LANDSCAPE_RIGHT;
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, orientation == Orientation::LANDSCAPE_RIGHT  ? "LandscapeRight"
+                                       : orientation == Orientation::LANDSCAPE_LEFT ? "LandscapeLeft"
+                                       : orientation == Orientation::PORTRAIT       ? "Portrait"
+                                                                                    : "");
+    if (Graphics* g = Graphics::Current())
+        g->SetLandscapeOnly(landscape);
+}
+
 void Screen::SetFallbackSize(int width, int height)
 {
     fallbackWidth = width > 0 ? width : 1;

@@ -4,7 +4,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine
 {
@@ -41,7 +43,9 @@ Rect SpriteRenderer::LocalRect() const
 
 Rect SpriteRenderer::Bounds() const
 {
-    return TransformedBounds(GetTransform().LocalToWorld(), LocalRect());
+    Rect r = LocalRect();
+    const Rect withBleed{r.x - bleed.x, r.y - bleed.y, r.width + 2 * bleed.x, r.height + 2 * bleed.y};
+    return TransformedBounds(GetTransform().LocalToWorld(), withBleed);
 }
 
 void SpriteRenderer::Render(const RenderContext& context)
@@ -57,7 +61,62 @@ void SpriteRenderer::Render(const RenderContext& context)
     const TextureCache::Texture* texture = context.graphics.Textures().Get(sprite, widthPx, heightPx);
     if (!texture)
         return;
+    // The extensions first: the picture's own smoothed edge then blends over them, not over the sky.
+    if (bleed.x > 0 || bleed.y > 0)
+        RenderBleed(context, *texture, local, toScreen);
     drawing::Texture(context.renderer, texture->texture, nullptr, local, toScreen, color, flipX, flipY);
+}
+
+void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCache::Texture& texture,
+                                 const Rect& local, const Affine2D& toScreen) const
+{
+    const int tw = texture.width, th = texture.height;
+    if (tw <= 0 || th <= 0)
+        return;
+    // Columns of the picture mirrored at each side, at most the whole picture.
+    const float bx = std::min(bleed.x, local.width);
+    const int cols =
+        std::clamp(static_cast<int>(std::lround(bx / local.width * static_cast<float>(tw))), 1, tw);
+    struct Column
+    {
+        float x, width;
+        int sourceX, sourceWidth;
+        bool mirrored;
+    };
+    std::vector<Column> columns{{local.x, local.width, 0, tw, false}}; // the picture itself is drawn after
+    if (bx > 0)
+    {
+        // Mirrored: the outer columns reflected; stretched: the column just inside the edge (the outermost
+        // ones are outlines or part-covered by the rasteriser's smoothing).
+        const int edge = bleedMirror ? cols : 1;
+        const int inset = bleedMirror ? 0 : std::min(std::max(2, tw / 100), tw - 1);
+        columns.push_back({local.x - bx, bx, inset, edge, bleedMirror});
+        columns.push_back({local.x + local.width, bx, tw - edge - inset, edge, bleedMirror});
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+    {
+        const Column& c = columns[i];
+        const Rect piece{c.x, local.y, c.width, local.height};
+        if (i > 0)
+        {
+            const SDL_Rect source{c.sourceX, 0, c.sourceWidth, th};
+            drawing::Texture(context.renderer, texture.texture, &source, piece, toScreen, color, !flipX,
+                             flipY);
+        }
+        if (bleed.y <= 0)
+            continue;
+        // The top and bottom rows, stretched: skies and floors go on as they end. The outermost rows are
+        // part-covered by the rasteriser's smoothing, so a row just inside is taken.
+        const int inset = std::min(std::max(2, th / 100), th - 1);
+        const SDL_Rect top{c.sourceX, inset, c.sourceWidth, 1};
+        const SDL_Rect bottom{c.sourceX, th - 1 - inset, c.sourceWidth, 1};
+        drawing::Texture(context.renderer, texture.texture, &top,
+                         {c.x, local.y + local.height, c.width, bleed.y}, toScreen, color,
+                         c.mirrored != flipX, false);
+        drawing::Texture(context.renderer, texture.texture, &bottom,
+                         {c.x, local.y - bleed.y, c.width, bleed.y}, toScreen, color, c.mirrored != flipX,
+                         false);
+    }
 }
 
 } // namespace engine

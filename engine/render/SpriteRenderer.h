@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine
 {
@@ -29,6 +30,12 @@ public:
     bool flipY = false;
     /// Picture pixels per world unit when `size` is zero (720 px of the art make the 5.4 units of the view).
     float pixelsPerUnit = 720.0f / 5.4f;
+    /// How far (local units, before the transform's scale) the picture reaches past its left and right
+    /// sides (x) and past its top and bottom (y): its edge columns and rows stretched outwards (or, with
+    /// `bleedMirror`, its sides mirrored). Backgrounds use it to cover any screen shape without changing
+    /// their middle.
+    Vector2 bleed;
+    bool bleedMirror = false;
 
     /// The drawn size before the transform's scale.
     Vector2 WorldSize() const;
@@ -43,6 +50,8 @@ public:
 private:
     Rect LocalRect() const;
     Vector2 Natural() const;
+    void RenderBleed(const RenderContext& context, const TextureCache::Texture& texture, const Rect& local,
+                     const Affine2D& toScreen) const;
     // The picture's own size, looked up again only when the sprite changes.
     mutable std::string naturalOf;
     mutable Vector2 natural;

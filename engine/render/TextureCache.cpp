@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/render/Quality.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -17,7 +19,6 @@ namespace engine
 {
 namespace
 {
-constexpr float step = 1.25f;
 constexpr int maxSide = 4096;
 
 bool IsSvg(const std::string& name)
@@ -115,6 +116,7 @@ int TextureCache::Bucket(float scale)
     if (!(scale > 0))
         return 0;
     // A tiny epsilon keeps exact steps (1, 1.25...) on their own rung despite rounding.
+    const float step = Quality::Current().rasterStep;
     return static_cast<int>(std::ceil(std::log(scale) / std::log(step) - 1e-4f));
 }
 
@@ -182,7 +184,7 @@ void TextureCache::Load(Entry& entry, const std::string& asset, const Asset& inf
     SDL_Surface* surface = nullptr;
     if (info.svg)
     {
-        float scale = std::pow(step, static_cast<float>(bucket));
+        float scale = std::pow(Quality::Current().rasterStep, static_cast<float>(bucket));
         int w = std::max(1, static_cast<int>(std::lround(info.natural.x * scale)));
         int h = std::max(1, static_cast<int>(std::lround(info.natural.y * scale)));
         if (SDL_RWops* rw = SDL_RWFromFile(info.path.c_str(), "rb"))

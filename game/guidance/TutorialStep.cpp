@@ -23,6 +23,8 @@ void TutorialStep::Abrir()
             status->SetSujo();
     for (const auto& bloqueio : bloqueiosToDisable)
         Mostrar(bloqueio, false);
+    for (const auto& bloqueio : bloqueiosToEnable)
+        Mostrar(bloqueio, true);
     if (HasTexto())
         if (auto painel = Hub::PainelMensagem())
             painel->Show(texto, posicaoDoTexto, PainelMensagem::Avatares::ZUNKO);
@@ -35,6 +37,8 @@ void TutorialStep::Fechar()
     isActive = false;
     isTouching = false;
     Mostrar(setaToEnable, false);
+    for (const auto& bloqueio : bloqueiosToEnable)
+        Mostrar(bloqueio, false);
     for (const auto& bloqueio : bloqueiosToDisable)
         Mostrar(bloqueio, true);
 }

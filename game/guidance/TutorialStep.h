@@ -26,6 +26,9 @@ public:
     bool esconderSetaAoClicar = false;
     /// Overlays removed while the step is open.
     std::vector<engine::Handle<engine::GameObject>> bloqueiosToDisable;
+    /// Overlays shown only while the step is open: the dimming around this step's own target, laid out
+    /// against the target's own corner of the screen so it fits any screen shape.
+    std::vector<engine::Handle<engine::GameObject>> bloqueiosToEnable;
     /// Empty: a step without text.
     std::string texto;
     bool isActive = false;

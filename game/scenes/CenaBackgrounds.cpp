@@ -28,6 +28,12 @@ namespace
 /// One background in strip units: 9.6 × 5.4 world units once the strip's parent scale applies.
 constexpr float larguraFundo = 180.18f;
 constexpr float alturaFundo = larguraFundo * 5.4f / 9.6f;
+/// The art reaches this far past each side and past the top and bottom (world units 1.8 and 1.2): enough
+/// for screens from 5:4 to 21:9 around the 16:9 design.
+constexpr float sangriaX = larguraFundo * 1.8f / 9.6f;
+constexpr float sangriaY = larguraFundo * 1.2f / 9.6f;
+/// Neighbours sit past the current background's extended sides, so none shows on a wide screen.
+constexpr float distanciaFundos = larguraFundo + 2 * sangriaX;
 
 /// The carousel canvas's object sits far from the world: UI objects' transforms are offsets in reference
 /// pixels, so their trigger areas must live where no world collider is.
@@ -45,9 +51,9 @@ struct Fundo
 constexpr std::array<Fundo, 3> fundos{
     Fundo{Ambiente::QUINTAL, "Quintal", "art/quintal/fundo_quintal.svg", "ambiente_quintal.ogg", 0},
     Fundo{Ambiente::COZINHA, "Cozinha", "art/cozinha/fundo_cozinha.svg", "ambiente_cozinha.ogg",
-          larguraFundo},
+          distanciaFundos},
     Fundo{Ambiente::PETSHOP, "PetShop", "art/petshop/fundo_petshop.svg", "ambiente_petshop.ogg",
-          -larguraFundo},
+          -distanciaFundos},
 };
 
 engine::AudioSource& Fonte(engine::GameObject& objeto, const std::string& som, float volume, bool loop,
@@ -67,6 +73,7 @@ BackgroundManager& MontarFaixa(engine::Scene& scene)
     raiz.GetTransform().SetLocalScale({9.6f / larguraFundo, 9.6f / larguraFundo});
     engine::GameObject& faixa = raiz.CreateChild("Faixa");
     auto& manager = faixa.AddComponent<BackgroundManager>();
+    manager.distancia = distanciaFundos;
     Fonte(faixa, "ambiente_quintal.ogg", 0.6f, true, false);
     Fonte(faixa, "dormindo.ogg", 0.6f, true, true);
     // Music only when the main camera brings none.
@@ -78,6 +85,7 @@ BackgroundManager& MontarFaixa(engine::Scene& scene)
         auto& sprite =
             fundo.AddComponent<engine::SpriteRenderer>(f.arte, engine::Vector2{larguraFundo, alturaFundo});
         sprite.SetSortingLayer("Fundo");
+        sprite.bleed = {sangriaX, sangriaY};
         auto& ambiente = fundo.AddComponent<BackgroundAmbiente>();
         ambiente.id_fundo = f.ambiente;
         ambiente.audioClipFundo = cena::Som(f.som);

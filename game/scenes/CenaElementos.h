@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CameraSize.h"
 
 #include <memory>
 #include <string>
@@ -56,6 +57,19 @@ inline engine::Text& Texto(engine::GameObject& pai, const std::string& nome, con
     t.color = cor;
     t.raycastTarget = false;
     return t;
+}
+
+/// The world is designed as 9.6 × 5.4 units around the origin. The camera always shows that whole
+/// rectangle: the full width on screens narrower than 16:9 (more sky and floor), the full height on
+/// wider ones (more at the sides); the backgrounds' art reaches past it on every side.
+inline constexpr float larguraMundo = 9.6f;
+inline constexpr float alturaMundo = 5.4f;
+
+inline void MontarCameraAdaptavel(engine::GameObject& camera)
+{
+    auto& tamanho = camera.AddComponent<CameraSize>();
+    tamanho.potencia = larguraMundo / 2;
+    tamanho.alturaMinima = alturaMundo / 2;
 }
 
 inline std::shared_ptr<const engine::AudioClip> Som(const std::string& nome)

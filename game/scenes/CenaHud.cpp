@@ -14,10 +14,11 @@ namespace zunko
 
 PlacarMoedas& MontarPlacarMoedas(engine::GameObject& canvas)
 {
-    // The counter's frame hangs from the top-left corner; the number area is x 90–246 of its 260 × 84.
+    // The counter's frame hangs from the top-left corner, right of the home button (x 24–136); the number
+    // area is x 90–246 of its 260 × 84.
     engine::GameObject& placar =
         cena::Elemento(canvas, "PlacarMoedas", cena::cimaEsquerda, {0, 0}, {260, 84});
-    placar.GetComponent<engine::RectTransform>()->anchoredPosition = {20, -20};
+    placar.GetComponent<engine::RectTransform>()->anchoredPosition = {146, -26};
     auto& moldura = placar.AddComponent<engine::Image>("art/ui/placar_moedas.svg");
     moldura.raycastTarget = false;
     auto& moeda = cena::Imagem(placar, "Moeda", "art/ui/moeda.svg", {0, 0.5f}, {14, 0}, {56, 56});

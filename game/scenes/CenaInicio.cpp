@@ -27,10 +27,7 @@ void MontarCenaInicio(engine::Scene& scene)
     canvas.tag = "MainCanvas";
     canvas.AddComponent<engine::Canvas>().sortOrder = 0;
 
-    engine::GameObject& fundo = cena::Tela(canvas, "Fundo");
-    auto& imagemFundo = fundo.AddComponent<engine::Image>("art/inicio/fundo_inicio.svg");
-    imagemFundo.raycastTarget = false;
-
+    // The picture behind is the persistent scene's world background, which fits any screen shape.
     cena::Imagem(canvas, "Titulo", "art/inicio/titulo.svg", engine::Vector2{0.5f, 1}, {0, -26}, {700, 248})
         .raycastTarget = false;
 

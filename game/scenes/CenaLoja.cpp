@@ -18,7 +18,12 @@ namespace zunko
 namespace
 {
 constexpr int ordemLoja = 30;
-constexpr engine::Vector2 tamanhoTile{220, 300};
+/// Four tiles fill the list's width. The texts are at least 19 reference pixels, so at least 16 px on a
+/// 1024 × 768 screen; names and descriptions may take two lines.
+constexpr engine::Vector2 tamanhoTile{240, 330};
+/// The shop's canvas is laid out on a slightly narrower reference than the other screens': the panel
+/// fills a 4:3 screen's width instead of leaving a margin made for 16:9.
+constexpr engine::Vector2 referenciaLoja{1160, 720};
 const engine::Color branco = engine::Color::White();
 const engine::Color creme{1, 0.957f, 0.863f, 1};
 
@@ -40,17 +45,18 @@ PartesTile MontarTile(engine::GameObject& modelos, const std::string& nome)
     tile.AddComponent<engine::Image>("art/ui/tile_loja.svg");
     tile.AddComponent<engine::CanvasGroup>();
     p.tile = &tile;
-    p.nome = &cena::Texto(tile, "Nome", "", 20, cena::centro, {0, -14}, {200, 26});
+    p.nome = &cena::Texto(tile, "Nome", "", 19, cena::centro, {0, 10}, {230, 46});
+    p.nome->lineSpacing = 0.85f;
     p.nome->bold = true;
 
-    engine::GameObject& area = cena::Elemento(tile, "Comprar", cena::centro, {0, -58}, {200, 24});
+    engine::GameObject& area = cena::Elemento(tile, "Comprar", cena::centro, {0, -76}, {220, 28});
     p.areaPreco = &area;
-    p.txtPreco = &cena::Texto(area, "TxtPreco", "Preço:", 17, cena::centro, {-36, 0}, {70, 24});
-    p.preco = &cena::Texto(area, "Preco", "", 19, cena::centro, {20, 0}, {44, 24});
+    p.txtPreco = &cena::Texto(area, "TxtPreco", "Preço:", 19, cena::centro, {-40, 0}, {80, 28});
+    p.preco = &cena::Texto(area, "Preco", "", 21, cena::centro, {22, 0}, {48, 28});
     p.preco->bold = true;
-    cena::Imagem(area, "moeda", "art/ui/moeda.svg", cena::centro, {56, 0}, {24, 24}).raycastTarget = false;
+    cena::Imagem(area, "moeda", "art/ui/moeda.svg", cena::centro, {62, 0}, {28, 28}).raycastTarget = false;
 
-    engine::GameObject& botao = cena::Elemento(tile, "Botao", cena::centro, {0, -102}, {176, 58});
+    engine::GameObject& botao = cena::Elemento(tile, "Botao", cena::centro, {0, -126}, {184, 62});
     auto& fundoBotao = botao.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
     auto& texto = cena::Texto(botao, "Texto", "Comprar", 22, cena::centro, {0, 3}, {166, 36}, branco);
     texto.bold = true;
@@ -69,19 +75,19 @@ engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
     PartesTile p = MontarTile(modelos, "ItemConsumivel");
     engine::GameObject& tile = *p.tile;
     auto& fundoIcone =
-        cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 74}, {130, 130});
+        cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 94}, {116, 116});
     fundoIcone.raycastTarget = false;
-    engine::GameObject& icone = cena::Elemento(tile, "Icone", cena::centro, {0, 74}, {256, 256});
+    engine::GameObject& icone = cena::Elemento(tile, "Icone", cena::centro, {0, 94}, {256, 256});
     auto& imagem = icone.AddComponent<engine::Image>();
     imagem.preserveAspect = true;
     imagem.raycastTarget = false;
-    // The picture keeps its own size (256 px); the tile shows it at 120 px.
-    icone.GetTransform().SetLocalScale({0.44f, 0.44f});
-    auto& descricao = cena::Texto(tile, "Descricao", "", 14, cena::centro, {0, -36}, {216, 26});
-    descricao.lineSpacing = 0.9f;
-    cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {62, 120}, {48, 48}).raycastTarget =
+    // The picture keeps its own size (256 px); the tile shows it at 105 px.
+    icone.GetTransform().SetLocalScale({0.41f, 0.41f});
+    auto& descricao = cena::Texto(tile, "Descricao", "", 19, cena::centro, {0, -34}, {212, 44});
+    descricao.lineSpacing = 0.85f;
+    cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {74, 138}, {44, 44}).raycastTarget =
         false;
-    auto& estoque = cena::Texto(tile, "Estoque", "0", 20, cena::centro, {62, 120}, {48, 48}, branco);
+    auto& estoque = cena::Texto(tile, "Estoque", "0", 20, cena::centro, {74, 138}, {44, 44}, branco);
     estoque.bold = true;
 
     auto& item = tile.AddComponent<ItemLojaConsumivel>();
@@ -101,7 +107,7 @@ engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
 
 engine::GameObject& Desenho(engine::GameObject& tile, const std::string& nome, const std::string& sprite)
 {
-    engine::GameObject& o = cena::Elemento(tile, nome, cena::centro, {0, 74}, {120, 120});
+    engine::GameObject& o = cena::Elemento(tile, nome, cena::centro, {0, 94}, {108, 108});
     auto& imagem = o.AddComponent<engine::Image>(sprite);
     imagem.preserveAspect = true;
     imagem.raycastTarget = false;
@@ -115,7 +121,7 @@ engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
     PartesTile p = MontarTile(modelos, "ItemPermanente");
     engine::GameObject& tile = *p.tile;
     auto& fundo =
-        cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 74}, {130, 130});
+        cena::Imagem(tile, "FundoIcone", "art/ui/fundo_icone.svg", cena::centro, {0, 94}, {116, 116});
     fundo.color = creme;
     fundo.raycastTarget = false;
     engine::GameObject& casinha = Desenho(tile, "Casinha", "art/itens/casa_icone.svg");
@@ -123,7 +129,7 @@ engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
     tile.Find("FundoIcone")->SetSiblingIndex(0);
 
     // Over the button while the cosmetic is in use: pressing there does nothing.
-    engine::GameObject& emUso = cena::Elemento(tile, "EmUso", cena::centro, {0, -94}, {200, 76});
+    engine::GameObject& emUso = cena::Elemento(tile, "EmUso", cena::centro, {0, -108}, {210, 96});
     auto& cobre = emUso.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
     cobre.color = creme;
     cena::Imagem(emUso, "Marca", "art/ui/em_uso.svg", cena::centro, {-58, 0}, {56, 56}).raycastTarget = false;
@@ -170,7 +176,9 @@ std::shared_ptr<engine::AnimationClip> Clip(const std::string& nome, float durac
 void MontarCenaLoja(engine::Scene& scene)
 {
     engine::GameObject& canvas = scene.CreateObject("CanvasLoja");
-    canvas.AddComponent<engine::Canvas>().sortOrder = ordemLoja;
+    auto& tela = canvas.AddComponent<engine::Canvas>();
+    tela.sortOrder = ordemLoja;
+    tela.referenceResolution = referenciaLoja;
 
     // Dims the screen below and keeps touches from reaching it.
     engine::GameObject& bloqueio = cena::Tela(canvas, "Bloqueio");

@@ -15,6 +15,8 @@
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/ConfigOrientation.h"
+#include "game/ui/QualitySettingsDev.h"
 
 namespace zunko
 {
@@ -29,8 +31,8 @@ void MontarCamera(engine::Scene& scene)
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     auto& c = camera.AddComponent<engine::Camera>();
-    c.orthographicSize = 2.7f; // 5.4 units high, 9.6 across at 16:9
     c.backgroundColor = {0.56f, 0.83f, 0.96f, 1};
+    cena::MontarCameraAdaptavel(camera);
     // The game's music lives on the camera, so it plays on every screen; the backgrounds cross-fade it
     // with the sleeping sound.
     auto& musica = camera.AddComponent<engine::AudioSource>();
@@ -77,6 +79,9 @@ void MontarCenaPersistente(engine::Scene& scene)
 {
     MontarCamera(scene);
     MontarSoundManager(scene);
+    engine::GameObject& dispositivo = scene.CreateObject("Dispositivo");
+    dispositivo.AddComponent<ConfigOrientation>();
+    dispositivo.AddComponent<QualitySettingsDev>();
 
     // The long-lived background, hidden on the pet's screen (which brings its own).
     engine::GameObject& fundo = scene.CreateObject("Fundo");
@@ -84,6 +89,7 @@ void MontarCenaPersistente(engine::Scene& scene)
                                                               engine::Vector2{9.6f, 5.4f});
     sprite.SetSortingLayer("Fundo");
     sprite.sortingOrder = -100; // under the environments' own backgrounds
+    sprite.bleed = {1.8f, 1.2f};
 
     engine::GameObject& persistencia = scene.CreateObject("Persistency");
     persistencia.AddComponent<Persistency>();

@@ -18,24 +18,28 @@ namespace
 constexpr int ordemTutorial = 20;
 constexpr float largura = 1280;
 constexpr float altura = 720;
+constexpr engine::Color corSombra{0.05f, 0.04f, 0.12f, 0.5f};
 
 using Posicao = PainelMensagem::Posicao;
 
-/// What a step is about, in canvas pixels (origin lower-left, y up): the area left open, as a union of
-/// rectangles, and where the arrow's tip points. They follow the layout of the pet's screen; the open areas
-/// keep clear of the environment arrows (x 24–144 and 1136–1256, y 300–420) and the top buttons, and the
-/// arrows stay below the top message panel (canvas y above 495).
+/// What a step is about, in the pixels of the 1280 × 720 design (origin lower-left, y up): the area left
+/// open, as a union of rectangles, and where the arrow's tip points. `ancora` is the point of the screen the
+/// target keeps its place to: the middle for the world's objects (the camera always shows the whole 1280 ×
+/// 720 design around it), a side or corner for the UI's (the carousel and the environment arrows hang from
+/// theirs). The open areas keep clear of the environment arrows (x 24–144 and 1136–1256, y 300–420 in the
+/// design) and the top buttons, and the arrows stay below the top message panel (design y above 495).
 struct Alvo
 {
     std::vector<engine::Rect> areas;
     engine::Vector2 ponta;
     /// Degrees, counter-clockwise; 0 points down, 90 right, 180 up, -90 left.
     float rotacao = 0;
+    engine::Vector2 ancora{0.5f, 0.5f};
 };
 
 // Pointing up from below: the panel hides everything above the arrow.
-const Alvo setaAmbiente{{{1120, 280, 160, 160}}, {1196, 292}, 180};
-const Alvo carrossel{{{0, 0, 480, 250}}, {244, 252}};
+const Alvo setaAmbiente{{{1120, 280, 160, 160}}, {1196, 292}, 180, {1, 0.5f}};
+const Alvo carrossel{{{0, 0, 480, 250}}, {244, 252}, 0, {0, 0}};
 const Alvo esponja{{{960, 50, 215, 170}}, {1067, 212}};
 // From the right, level with the shower head, so the water falls clear of the arrow.
 const Alvo chuveiro{{{755, 450, 230, 240}}, {922, 552}, -90};
@@ -83,30 +87,70 @@ bool Dentro(const Alvo& alvo, engine::Vector2 p)
     return false;
 }
 
-/// The cut points of every target's edges along one axis, with the screen's edges.
-std::vector<float> Cortes(bool horizontal)
+/// A cut across the screen: a fraction of the screen's side plus an offset in canvas pixels.
+struct Corte
 {
-    std::vector<float> cortes{0, horizontal ? largura : altura};
-    for (const Passo& passo : Passos())
-        for (const engine::Rect& a : passo.alvo->areas)
-        {
-            const float inicio = horizontal ? a.x : a.y;
-            const float tamanho = horizontal ? a.width : a.height;
-            cortes.push_back(std::clamp(inicio, 0.0f, cortes[1]));
-            cortes.push_back(std::clamp(inicio + tamanho, 0.0f, cortes[1]));
-        }
-    std::sort(cortes.begin(), cortes.end());
-    cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
+    float fracao;
+    float deslocamento;
+    /// Where it falls on the 1280 × 720 design (to order the cuts and test cells).
+    float design;
+};
+
+/// The screen's edges and the target's edges along one axis, ordered. The target's edges keep to its anchor,
+/// so their order never changes with the screen's size, and they always lie between the screen's edges.
+std::vector<Corte> Cortes(const Alvo& alvo, bool horizontal)
+{
+    const float lado = horizontal ? largura : altura;
+    const float fracao = horizontal ? alvo.ancora.x : alvo.ancora.y;
+    std::vector<Corte> cortes{{0, 0, 0}, {1, 0, lado}};
+    for (const engine::Rect& a : alvo.areas)
+        for (float borda : {horizontal ? a.x : a.y, horizontal ? a.x + a.width : a.y + a.height})
+            if (borda > 0 && borda < lado)
+                cortes.push_back({fracao, borda - fracao * lado, borda});
+    std::sort(cortes.begin(), cortes.end(),
+              [](const Corte& a, const Corte& b) { return a.design < b.design; });
+    cortes.erase(std::unique(cortes.begin(), cortes.end(),
+                             [](const Corte& a, const Corte& b) { return a.design == b.design; }),
+                 cortes.end());
     return cortes;
+}
+
+/// The dimming around one target: every cell of its own grid that is not part of the target, each cell
+/// stretched between its cuts.
+std::vector<engine::GameObject*> MontarSombra(engine::GameObject& canvas, const Alvo& alvo)
+{
+    const std::vector<Corte> xs = Cortes(alvo, true);
+    const std::vector<Corte> ys = Cortes(alvo, false);
+    std::vector<engine::GameObject*> celulas;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+        {
+            const engine::Vector2 centro{(xs[i].design + xs[i + 1].design) / 2,
+                                         (ys[j].design + ys[j + 1].design) / 2};
+            if (Dentro(alvo, centro))
+                continue;
+            engine::GameObject& bloqueio = canvas.CreateChild("Bloqueio");
+            auto& rect = bloqueio.AddComponent<engine::RectTransform>();
+            rect.anchorMin = {xs[i].fracao, ys[j].fracao};
+            rect.anchorMax = {xs[i + 1].fracao, ys[j + 1].fracao};
+            rect.pivot = {0, 0};
+            rect.anchoredPosition = {xs[i].deslocamento, ys[j].deslocamento};
+            rect.sizeDelta = {xs[i + 1].deslocamento - xs[i].deslocamento,
+                              ys[j + 1].deslocamento - ys[j].deslocamento};
+            bloqueio.AddComponent<engine::Image>().color = corSombra;
+            bloqueio.SetActive(false);
+            celulas.push_back(&bloqueio);
+        }
+    return celulas;
 }
 
 engine::GameObject& MontarSeta(engine::GameObject& canvas, const Alvo& alvo, int indice)
 {
     engine::GameObject& seta = canvas.CreateChild("Seta" + std::to_string(indice + 1));
     auto& rect = seta.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.anchorMin = rect.anchorMax = alvo.ancora;
     rect.pivot = {0.5f, 0.05f}; // the arrow's tip
-    rect.anchoredPosition = alvo.ponta;
+    rect.anchoredPosition = {alvo.ponta.x - alvo.ancora.x * largura, alvo.ponta.y - alvo.ancora.y * altura};
     rect.sizeDelta = {120, 135};
     seta.GetTransform().SetLocalRotation(alvo.rotacao);
     auto& imagem = seta.AddComponent<engine::Image>("art/ui/seta_tutorial.svg");
@@ -145,24 +189,17 @@ void MontarCenaTutorial(engine::Scene& scene)
     auto& manager = objeto.AddComponent<TutorialManager>();
     manager.showBloqueios = true;
 
-    // The overlays: a grid cut along every target's edges, so each target is exactly a set of cells.
-    const std::vector<float> xs = Cortes(true);
-    const std::vector<float> ys = Cortes(false);
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-        for (std::size_t j = 0; j + 1 < ys.size(); ++j)
-        {
-            const engine::Rect celula{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            engine::GameObject& bloqueio = canvas.CreateChild("Bloqueio");
-            auto& rect = bloqueio.AddComponent<engine::RectTransform>();
-            rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-            rect.anchoredPosition = {celula.x, celula.y};
-            rect.sizeDelta = {celula.width, celula.height};
-            bloqueio.AddComponent<engine::Image>().color = {0.05f, 0.04f, 0.12f, 0.5f};
-            manager.bloqueios.push_back(&bloqueio);
-            for (std::size_t k = 0; k < passos.size(); ++k)
-                if (Dentro(*passos[k].alvo, celula.Center()))
-                    steps[k]->bloqueiosToDisable.push_back(&bloqueio);
-        }
+    // Between steps the whole screen is dimmed and blocked; an open step lifts that and shows the dimming
+    // around its own target instead.
+    engine::GameObject& tudo = cena::Tela(canvas, "Bloqueio");
+    tudo.AddComponent<engine::Image>().color = corSombra;
+    manager.bloqueios.push_back(&tudo);
+    for (std::size_t k = 0; k < passos.size(); ++k)
+    {
+        steps[k]->bloqueiosToDisable.push_back(&tudo);
+        for (engine::GameObject* celula : MontarSombra(canvas, *passos[k].alvo))
+            steps[k]->bloqueiosToEnable.push_back(celula);
+    }
 
     // Arrows after the overlays, so they draw above them.
     for (std::size_t k = 0; k < passos.size(); ++k)

@@ -543,14 +543,15 @@ void MontarEssenciaisSeFaltarem(engine::Scene& scene)
     {
         engine::GameObject& camera = scene.CreateObject("Main Camera");
         camera.tag = "MainCamera";
-        camera.AddComponent<engine::Camera>().orthographicSize = 2.7f;
+        camera.AddComponent<engine::Camera>();
+        cena::MontarCameraAdaptavel(camera);
         if (!Hub::PainelMensagem())
             MontarPainelMensagem(scene);
     }
     if (!catalogo.Find("Backgrounds"))
     {
         engine::GameObject& fundo = scene.CreateObject("FundoQuintal");
-        Sprite(fundo, "quintal/fundo_quintal.svg", {9.6f, 5.4f}, "Fundo", 0);
+        Sprite(fundo, "quintal/fundo_quintal.svg", {9.6f, 5.4f}, "Fundo", 0).bleed = {1.8f, 1.2f};
     }
 }
 

@@ -28,11 +28,14 @@ TEST_F(AmbientesTest, StartCentresTheSavedEnvironmentAndRightSlidesOneBackground
     JogoSalvo(Ambiente::QUINTAL);
     Abrir();
     auto& faixa = Faixa();
+    // Neighbours sit one slide away, past the current background's extended sides.
+    const float d = faixa.distancia;
+    EXPECT_GT(d, 180.18f);
     EXPECT_EQ(Manager().GetCurrentAmbiente(), Ambiente::QUINTAL);
     EXPECT_TRUE(Manager().TelaPronta());
     EXPECT_FLOAT_EQ(faixa.GetTransform().LocalPosition().x, 0);
-    EXPECT_FLOAT_EQ(X(faixa, Ambiente::COZINHA), 180.18f);
-    EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), -180.18f);
+    EXPECT_FLOAT_EQ(X(faixa, Ambiente::COZINHA), d);
+    EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), -d);
     EXPECT_EQ(faixa.SourceAmbiente()->clip->Name(), "sounds/ambiente_quintal.ogg");
     EXPECT_FALSE(Carrossel().GetGameObject().ActiveSelf()); // no carousel in the yard
 
@@ -42,7 +45,7 @@ TEST_F(AmbientesTest, StartCentresTheSavedEnvironmentAndRightSlidesOneBackground
     EXPECT_TRUE(Carrossel().GetGameObject().ActiveSelf());
     const float meio = faixa.GetTransform().LocalPosition().x;
     EXPECT_LT(meio, 0);
-    EXPECT_GT(meio, -180.18f);
+    EXPECT_GT(meio, -d);
     // The arrows are off during the slide: a second press is lost.
     Tocar(SetaAmbienteDireita());
     EXPECT_EQ(Manager().GetCurrentAmbiente(), Ambiente::COZINHA);
@@ -50,8 +53,8 @@ TEST_F(AmbientesTest, StartCentresTheSavedEnvironmentAndRightSlidesOneBackground
     game->AdvanceSeconds(0.35);
     EXPECT_FLOAT_EQ(faixa.GetTransform().LocalPosition().x, 0);
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::COZINHA), 0);
-    EXPECT_FLOAT_EQ(X(faixa, Ambiente::QUINTAL), -180.18f);
-    EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), 180.18f);
+    EXPECT_FLOAT_EQ(X(faixa, Ambiente::QUINTAL), -d);
+    EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), d);
     EXPECT_EQ(faixa.SourceAmbiente()->clip->Name(), "sounds/ambiente_cozinha.ogg");
 
     // Left from the kitchen slides the strip right, back to the yard.
@@ -61,7 +64,7 @@ TEST_F(AmbientesTest, StartCentresTheSavedEnvironmentAndRightSlidesOneBackground
     game->AdvanceSeconds(0.35);
     EXPECT_EQ(Manager().GetCurrentAmbiente(), Ambiente::QUINTAL);
     EXPECT_FLOAT_EQ(X(faixa, Ambiente::QUINTAL), 0);
-    EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), -180.18f);
+    EXPECT_FLOAT_EQ(X(faixa, Ambiente::PETSHOP), -d);
 }
 
 TEST_F(AmbientesTest, CarouselWrapsAroundTheBagAndShowsTheEmptyBag)
@@ -261,8 +264,8 @@ TEST_F(AmbientesTest, BackFromStoreIntoTheSameEnvironmentRebuildsTheCarouselWith
     EXPECT_FLOAT_EQ(Faixa().GetTransform().LocalPosition().x, 0);
     game->AdvanceSeconds(0.35);
     EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::PETSHOP), 0);
-    EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::QUINTAL), 180.18f);
-    EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::COZINHA), -180.18f);
+    EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::QUINTAL), Faixa().distancia);
+    EXPECT_FLOAT_EQ(X(Faixa(), Ambiente::COZINHA), -Faixa().distancia);
 }
 
 TEST_F(AmbientesTest, AnEmptyBagLetsARefusedCopyFinishItsFlightBack)

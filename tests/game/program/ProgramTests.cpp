@@ -3,6 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/store/PreferenceStore.h"
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,4 +201,89 @@ TEST_F(Programa, VersionAndHowMuchTheLogSays)
         EXPECT_EQ(r.codigo, 0) << r.saida;
         EXPECT_EQ(r.saida.find("[zunkopet info]") != std::string::npos, caso.informa) << r.saida;
     }
+}
+
+namespace
+{
+/// A save whose tutorial is done, in the kitchen: the shop button is the next thing to press.
+void SaveSemTutorial(const fs::path& pasta)
+{
+    fs::create_directories(pasta);
+    engine::PreferenceStore store(pasta.string());
+    store.SetInt("zunkopet_01_tutorial", 1);
+    store.SetInt("zunkopet_01_ambiente", 1);
+    store.SetInt("zunkopet_01_moedas", 300);
+    store.Commit();
+}
+
+/// Pixels that differ by more than a rounding step.
+int Diferentes(SDL_Surface* a, SDL_Surface* b)
+{
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+        {
+            SDL_Color p = Pixel(a, x, y), q = Pixel(b, x, y);
+            if (std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2)
+                ++n;
+        }
+    return n;
+}
+} // namespace
+
+TEST_F(Programa, SizeOptionSetsThePictureAndRefusesNonsense)
+{
+    std::string captura = (pasta / "pequena.png").string();
+    auto r = Rodar({"--headless", "--data-dir", (pasta / "save").string(), "--size", "800x600", "--frames",
+                    "30", "--screenshot", captura});
+    ASSERT_EQ(r.codigo, 0) << r.saida;
+    SDL_Surface* imagem = IMG_Load(captura.c_str());
+    ASSERT_NE(imagem, nullptr);
+    EXPECT_EQ(imagem->w, 800);
+    EXPECT_EQ(imagem->h, 600);
+    SDL_FreeSurface(imagem);
+    for (const char* ruim : {"800", "800x", "x600", "12x600", "800x99999", "-800x600", "axb"})
+    {
+        auto e = Rodar({"--headless", "--size", ruim});
+        EXPECT_EQ(e.codigo, 2) << ruim;
+        EXPECT_NE(e.saida.find("--size"), std::string::npos) << ruim;
+    }
+}
+
+TEST_F(Programa, FullScreenTwiceAndAResizeWithTheShopOpenLookLikeAFreshStartAtThatSize)
+{
+    SaveSemTutorial(pasta / "a");
+    SaveSemTutorial(pasta / "b");
+    std::string mudou = (pasta / "mudou.png").string();
+    std::string nova = (pasta / "nova.png").string();
+    // The shop button's centre: 80 design pixels from the top-right corner, at the canvas's scale.
+    std::string a = Escrever("a.txt", "wait 1.5\ntap 960 64\nwait 1.5\nkey F11\nwait 0.5\nkey F11\nwait 0.5\n"
+                                      "resize 1280 800\nwait 1\nscreenshot " +
+                                          mudou + "\nquit\n");
+    std::string b =
+        Escrever("b.txt", "wait 1.5\ntap 1200 80\nwait 1.5\nframes 1\nwait 0.5\nframes 1\nwait 0.5\n"
+                          "wait 1\nscreenshot " +
+                              nova + "\nquit\n");
+    auto ra = Rodar({"--headless", "--verbose", "--seed", "5", "--data-dir", (pasta / "a").string(), "--size",
+                     "1024x768", "--scene", "Zunko", "--script", a});
+    ASSERT_EQ(ra.codigo, 0) << ra.saida;
+    EXPECT_NE(ra.saida.find("1920×1080, tela cheia"), std::string::npos) << ra.saida;
+    auto rb = Rodar({"--headless", "--seed", "5", "--data-dir", (pasta / "b").string(), "--size", "1280x800",
+                     "--scene", "Zunko", "--script", b});
+    ASSERT_EQ(rb.codigo, 0) << rb.saida;
+
+    SDL_Surface* x = IMG_Load(mudou.c_str());
+    SDL_Surface* y = IMG_Load(nova.c_str());
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    ASSERT_EQ(x->w, 1280);
+    ASSERT_EQ(x->h, 800);
+    ASSERT_EQ(y->w, 1280);
+    ASSERT_EQ(y->h, 800);
+    // The shop is open in both (its cream panel in the middle) and the pictures agree.
+    SDL_Color meio = Pixel(x, 640, 400);
+    EXPECT_GT(meio.r, 200) << "the shop's panel";
+    EXPECT_LT(Diferentes(x, y), x->w * x->h / 500) << "at most 0.2% of the pixels differ";
+    SDL_FreeSurface(x);
+    SDL_FreeSurface(y);
 }

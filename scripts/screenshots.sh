@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Screenshot matrix: every screen at every window size, from the real program (headless).
+#   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
+# BUILD_DIR defaults to build/release, OUT_DIR to build/screenshots. Prints one line per picture.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+out=${2:-build/screenshots}
+program="$build/app/zunkopet"
+[ -x "$program" ] || { echo "no $program: build first" >&2; exit 2; }
+mkdir -p "$out"
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
+sizes=${SIZES:-"800x600 1024x768 1280x800 1280x720 1920x1080 2560x1080"}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A save with the tutorial done, in environment $1 (0 backyard, 1 kitchen, 2 pet shop).
+save_done() {
+    local dir=$1 env=$2
+    rm -rf "$dir"
+    "$program" --headless --seed 1 --data-dir "$dir" --scene Inicio --frames 2 >/dev/null 2>&1
+    sqlite3 "$dir/zunkopet.sqlite3" \
+        "INSERT OR REPLACE INTO prefs VALUES('zunkopet_01_tutorial',0,1);
+         INSERT OR REPLACE INTO prefs VALUES('zunkopet_01_ambiente',0,$env);
+         INSERT OR REPLACE INTO prefs VALUES('zunkopet_01_moedas',0,480);"
+}
+
+# shot NAME SIZE SCENE SAVE SCRIPT_TEXT
+shot() {
+    local name=$1 size=$2 scene=$3 save=$4 script=$5
+    local png="$out/${name}_${size}.png"
+    printf '%s\nscreenshot %s\nquit\n' "$script" "$png" >"$work/script.txt"
+    "$program" --headless --seed 1 --data-dir "$save" --size "$size" --scene "$scene" \
+        --script "$work/script.txt" >"$work/log.txt" 2>&1 || { cat "$work/log.txt" >&2; exit 1; }
+    echo "$png"
+}
+
+for size in $sizes; do
+    w=${size%x*}
+    h=${size#*x}
+    # The canvas scale (the 1280 × 720 design fits the window) and the shop button's centre.
+    read -r sx sy <<<"$(awk -v w="$w" -v h="$h" 'BEGIN { s = (w / 1280 < h / 720) ? w / 1280 : h / 720;
+        printf "%d %d", w - 80 * s, 80 * s }')"
+
+    rm -rf "$work/fresh"
+    shot inicio "$size" Inicio "$work/fresh" "wait 1.5"
+    rm -rf "$work/fresh"
+    shot tutorial "$size" Zunko "$work/fresh" "wait 2"
+    for env in 0 1 2; do
+        names=(quintal cozinha petshop)
+        save_done "$work/done" "$env"
+        shot "${names[$env]}" "$size" Zunko "$work/done" "wait 2"
+    done
+    save_done "$work/done" 1
+    shot loja "$size" Zunko "$work/done" "wait 1.5
+tap $sx $sy
+wait 1.5"
+    # Extra screens, when the catalogue has them.
+    for scene in ${EXTRA_SCENES:-}; do
+        rm -rf "$work/fresh"
+        shot "$scene" "$size" "$scene" "$work/fresh" "wait 2"
+    done
+done
