@@ -6,11 +6,11 @@
 #include "game/base/DataBase.h"
 #include "game/data/PlacarMoedas.h"
 #include "game/minigames/Container.h"
+#include "game/minigames/MinigameManager.h"
+#include "game/minigames/Pagamento.h"
 #include "game/minigames/Personagem.h"
-#include "game/ui/AnimeGO.h"
 #include "game/ui/Util.h"
 
-#include <algorithm>
 #include <string>
 
 namespace zunko::minigames
@@ -25,6 +25,7 @@ void EsporteRadical::OnCloned(const engine::CloneMap& map)
     popup = map.Map(popup);
     moedasAtual = map.Map(moedasAtual);
     moedasSalvo = map.Map(moedasSalvo);
+    minigameManager = map.Map(minigameManager);
 }
 
 void EsporteRadical::Registra(int recorde)
@@ -123,23 +124,22 @@ engine::Routine EsporteRadical::AnimaContagemMoedas()
     const int s = valorMoedasSalvo;
     co_await engine::WaitSeconds{1};
     if (engine::GameObject* p = popup.Get())
+    {
         p->SetActive(true);
-    TocaSom(somFimDeJogo);
+        if (engine::AudioSource* som = p->GetComponent<engine::AudioSource>())
+            Util::PlayAudioSource(*som);
+    }
     co_await engine::WaitSeconds{2};
     MinigameCompleted();
-    if (c > 0)
-    {
-        const float duracao = std::min(0.075f * static_cast<float>(c), 2.0f);
-        if (engine::Text* t = moedasAtual.Get())
-            StartRoutine(AnimeGO::NumberTo(t, c, -c, duracao));
-        if (engine::Text* t = moedasSalvo.Get())
-            StartRoutine(AnimeGO::NumberTo(t, s, c, duracao));
-    }
+    Pagamento::Conta(*this, c, s, moedasAtual.Get(), moedasSalvo.Get(), popup.Get());
 }
 
 void EsporteRadical::MinigameCompleted()
 {
-    DataBase::SetMinigameCompleted(GetMinigame());
+    if (MinigameManager* manager = minigameManager.Get())
+        manager->MinigameCompleted();
+    else
+        DataBase::SetMinigameCompleted(GetMinigame());
 }
 
 } // namespace zunko::minigames

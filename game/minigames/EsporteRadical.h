@@ -17,6 +17,11 @@ class AudioSource;
 class Text;
 } // namespace engine
 
+namespace zunko
+{
+class MinigameManager;
+}
+
 namespace zunko::minigames
 {
 
@@ -55,11 +60,14 @@ public:
     engine::Handle<engine::GameObject> templateBonusMoeda;
     /// Seconds the coin effect lives.
     float duracaoBonusMoeda = 1;
+    /// The result pop-up: its first AudioSource plays when it opens, its second during the count.
     engine::Handle<engine::GameObject> popup;
     engine::Handle<engine::Text> moedasAtual;
     engine::Handle<engine::Text> moedasSalvo;
-    /// Played when the pop-up shows, and when a record is beaten (on the game's own AudioSource).
-    std::shared_ptr<const engine::AudioClip> somFimDeJogo;
+    /// The screen's manager, which stores that the game was played to its end; without one (a bare world in
+    /// the tests) the game stores it itself.
+    engine::Handle<MinigameManager> minigameManager;
+    /// Played on the game's own AudioSource when a record is beaten.
     std::shared_ptr<const engine::AudioClip> somNovoRecorde;
 
     int valorMoedasAtual = 0;

@@ -2,8 +2,11 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/DataBase.h"
+#include "game/minigames/EsporteRadical.h"
+#include "game/minigames/GameClick.h"
 #include "game/minigames/Memoria.h"
 #include "game/screens/BotaoRefresh.h"
 
@@ -20,6 +23,17 @@ void TutorialMiniGame::Start()
         BotaoRefresh::SetRecomeco(false);
         FechaTutorial();
     }
+}
+
+minigames::EsporteRadical* TutorialMiniGame::EsporteDaTela() const
+{
+    const engine::Scene* cena = GetGameObject().GetScene();
+    if (!cena)
+        return nullptr;
+    for (const auto& raiz : cena->Roots())
+        if (auto* esporte = raiz->GetComponentInChildren<minigames::EsporteRadical>(true))
+            return esporte;
+    return nullptr;
 }
 
 void TutorialMiniGame::OnPointerClick(const engine::PointerEventData&)
@@ -42,7 +56,14 @@ void TutorialMiniGame::FechaTutorial()
         break;
     case Minigame::CORRIDA:
     case Minigame::FLAPDOG:
-        throw engine::Error("Não há jogo de corrida nesta tela");
+        if (minigames::EsporteRadical* esporte = EsporteDaTela())
+        {
+            minigames::GameClick::SetTutorialFinish(true);
+            esporte->IniciaEsporte();
+        }
+        else
+            throw engine::Error("Não há jogo de corrida nesta tela");
+        break;
     default:
         throw engine::Error("Minigame inválido");
     }

@@ -11,6 +11,10 @@ class Toggle;
 
 namespace zunko
 {
+namespace minigames
+{
+class EsporteRadical;
+}
 
 /// The instruction panel shown on entering a minigame screen: the game waits until it is closed with a
 /// touch anywhere on it. Its check box ("Não mostrar de novo") is saved per minigame; a ticked box, or a
@@ -28,6 +32,10 @@ public:
 
     /// Saves the box, starts the screen's game and hides the panel.
     void FechaTutorial();
+
+private:
+    /// The side-scrolling game of the panel's screen, or nullptr.
+    minigames::EsporteRadical* EsporteDaTela() const;
 };
 
 } // namespace zunko

@@ -363,6 +363,8 @@ MundoEsporte MontarMundoCorrida(engine::Scene& scene)
     premios.posicoesYCriarObjeto = {-1.25f, -0.35f, 0.45f};
     premios.posicoesZCriarObjeto = {0};
     premios.templatesGOs = Handles({&osso});
+    // The first bone comes a little after the first obstacle instead of on top of it.
+    premios.distanciaCriarObstaculo = 4;
 
     engine::GameObject& objetoJogo = scene.CreateObject("Corrida");
     auto& corrida = objetoJogo.AddComponent<minigames::Corrida>();

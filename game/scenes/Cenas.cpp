@@ -3,6 +3,7 @@
 #include "game/base/TelaManager.h"
 #include "game/core/Persistency.h"
 #include "game/scenes/CenaBackgrounds.h"
+#include "game/scenes/CenaCorridaFlipDog.h"
 #include "game/scenes/CenaHud.h"
 #include "game/scenes/CenaInicio.h"
 #include "game/scenes/CenaLoja.h"
@@ -34,6 +35,7 @@ void RegistrarCenas(engine::SceneCatalogue& catalogue)
     catalogue.Register(nomeCenaTutorial, caminhoCenaTutorial, MontarCenaTutorial);
     RegistrarCenaMemoria(catalogue);
     catalogue.Register(nomeCenaParental, caminhoCenaParental, MontarCenaParental);
+    RegistrarCenasEsportes(catalogue);
 }
 
 } // namespace zunko
