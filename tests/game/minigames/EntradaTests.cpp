@@ -110,20 +110,16 @@ TEST_F(MemoriaTest, ATiredPetGetsTheMascotsMessageTheMenuHidesAndTheEnergyGaugeP
 }
 
 // The games the next screens will bring are locked until their scene exists; a locked button takes no press.
-TEST_F(MemoriaTest, GamesWithoutAScreenAreLockedAndTakeNoPress)
+TEST_F(MemoriaTest, EveryGameHasItsScreenAndNoLock)
 {
     JogoSalvo(zunko::Ambiente::QUINTAL, moedasIniciais);
     AbrirZunko();
     Menu().SetActive(true);
     game->Step();
-    EXPECT_FALSE(Botao("BotaoMemoria").GetGameObject().Find("IconeLock")->ActiveSelf());
-    for (const char* nome : {"BotaoCorrida", "BotaoFlapDog"})
+    for (const char* nome : {"BotaoMemoria", "BotaoCorrida", "BotaoFlapDog"})
     {
-        MinigameMenu& botao = Botao(nome);
-        EXPECT_FALSE(botao.Disponivel()) << nome;
-        EXPECT_TRUE(botao.GetGameObject().Find("IconeLock")->ActiveSelf()) << nome;
-        botao.OnPointerDown({});
-        EXPECT_FALSE(zunko::ClickBounce::isBloqueado) << nome;
+        EXPECT_TRUE(Botao(nome).Disponivel()) << nome;
+        EXPECT_FALSE(Botao(nome).GetGameObject().Find("IconeLock")->ActiveSelf()) << nome;
     }
 }
 
