@@ -4,6 +4,7 @@
 #include "game/base/DataBase.h"
 #include "game/base/Hub.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/minigames/Container.h"
 #include "game/minigames/EsporteRadical.h"
 #include "game/minigames/MinigameMenu.h"
@@ -112,6 +113,19 @@ TEST_F(TelaEsportesTest, ARunnerGameFromThePetsScreenAndBack)
     Toque();
     Toque(); // a double jump
     Salvar("corrida_pulo");
+    for (int i = 0; i < 300 && zunko::minigames::Personagem::Instance()->IsJumping(); ++i)
+        game->Step();
+    // A bone right in front of the pet: caught, with the coin flying up and one coin on the counter.
+    auto* premios = engine::GameObject::FindObject("FabricaPremios");
+    engine::GameObject& osso = engine::Instantiate(
+        *engine::GameObject::FindObject("Modelos")->Find("Osso"),
+        zunko::minigames::Personagem::Instance()->GetTransform().Position() + engine::Vector2{0.9f, 0},
+        premios);
+    osso.SetActive(true);
+    game->AdvanceSeconds(0.55);
+    EXPECT_GE(Esporte()->valorMoedasAtual, 1);
+    EXPECT_EQ(zunko::Hub::Placar()->GetValorLocal(), Esporte()->valorMoedasAtual);
+    Salvar("corrida_premio");
     JogaAteOFim(0, 40); // no more jumps: the first obstacle ends the game
     EsporteRadical& jogo = *Esporte();
     ASSERT_TRUE(jogo.Terminou());
@@ -162,7 +176,9 @@ TEST_F(TelaEsportesTest, AFlapGameFromThePetsScreenAndBack)
     JogaAteOFim(0, 20); // no more flaps: the grass (or a pole) ends the game
     EsporteRadical& jogo = *Esporte();
     ASSERT_TRUE(jogo.Terminou());
-    game->AdvanceSeconds(3.5);
+    game->AdvanceSeconds(0.4);
+    Salvar("flap_batida");
+    game->AdvanceSeconds(3.1);
     Salvar("flap_pagamento");
     EXPECT_EQ(DataBase::GetMinigameCompleted(), Minigame::FLAPDOG);
     EXPECT_EQ(DataBase::GetObstaculosDesviadosFlap(), jogo.valorAtual);
