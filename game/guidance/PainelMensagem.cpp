@@ -105,7 +105,9 @@ void PainelMensagem::Update()
 {
     if (manualHide || !isActive)
         return;
-    if (engine::Input::IsPointerHeld() || engine::Input::AnyKey())
+    // A press counts even when its release came in the same frame (a touchpad tap, a touch screen).
+    if (engine::Input::IsPointerHeld() || engine::Input::PointerDownThisFrame() || engine::Input::AnyKey() ||
+        engine::Input::AnyKeyDown())
     {
         if (auto* a = animator.Get())
             a->SetTrigger(sai);

@@ -40,7 +40,8 @@ void TutorialManager::Update()
     auto painel = Hub::PainelMensagem();
     if (!painel || painel->IsActive())
         return;
-    if (engine::Input::IsPointerHeld() || engine::Input::AnyKey())
+    if (engine::Input::IsPointerHeld() || engine::Input::PointerDownThisFrame() || engine::Input::AnyKey() ||
+        engine::Input::AnyKeyDown())
     {
         counting = 0;
         return;

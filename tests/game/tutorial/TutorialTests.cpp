@@ -88,6 +88,20 @@ protected:
         game->PointerUp(para.x, para.y);
         game->Step();
     }
+    /// A touchpad tap, a touch screen or `xdotool click`: press and release reach the queue in one frame.
+    void TocarRapido(engine::Vector2 p)
+    {
+        game->PointerDown(p.x, p.y);
+        game->PointerUp(p.x, p.y);
+        game->Step();
+    }
+    static std::string TextoMostrado()
+    {
+        const zunko::PainelMensagem& painel = *Hub::PainelMensagem();
+        return (Passo().posicaoDoTexto == zunko::PainelMensagem::Posicao::INFERIOR ? painel.textInferior
+                                                                                   : painel.textSuperior)
+            ->text;
+    }
     void Segurar(engine::Vector2 p, double segundos)
     {
         game->PointerDown(p.x, p.y);
@@ -253,6 +267,42 @@ TEST_F(TutorialTest, ScriptedPointerRunFromThePlayButtonThroughEveryCareAction)
     EXPECT_TRUE(Hub::PainelMensagem()->IsActive()) << "a touch cannot dismiss it during its first 2 s";
     game->Step(3);
     EXPECT_FALSE(Carregada(zunko::nomeCenaTutorial));
+}
+
+// A quick tap (press and release in one frame) takes the step's text down like a held touch does, so the next
+// step's text is not dropped behind it; a tap straight on the arrow, with the text still up, does both.
+TEST_F(TutorialTest, APressAndReleaseInOneFrameHidesTheTextAndTheNextStepSpeaks)
+{
+    AbrirZunko();
+    game->AdvanceSeconds(2);
+    ConfereAberto(0);
+    const engine::Vector2 setaDireita = Ui("Backgrounds", "CanvasAmbientes/AmbienteSeletor/SetaDireita");
+
+    ASSERT_TRUE(Hub::PainelMensagem()->IsActive());
+    TocarRapido({640, 700});
+    EXPECT_FALSE(Hub::PainelMensagem()->IsActive()) << "a quick tap away from everything dismisses the text";
+    game->AdvanceSeconds(0.2);
+    TocarRapido(setaDireita); // backyard → kitchen
+    ASSERT_NO_FATAL_FAILURE(Avancou(0));
+    ASSERT_TRUE(Hub::PainelMensagem()->IsActive()) << "the kitchen's step speaks";
+    EXPECT_EQ(TextoMostrado(), Passo().texto);
+
+    // Kitchen → pet shop is step 2: reach it, then tap the arrow with step 2's text still up.
+    const engine::Vector2 pet = Mundo({0.3f, -0.6f});
+    TocarRapido({640, 700});
+    Arrastar(Ui("Backgrounds", "CanvasAmbientes/Carrossel/Item"), pet);
+    ASSERT_NO_FATAL_FAILURE(Avancou(1));
+    ASSERT_TRUE(Hub::PainelMensagem()->IsActive());
+    TocarRapido(setaDireita); // kitchen → pet shop, text still up
+    ASSERT_NO_FATAL_FAILURE(Avancou(2));
+    ASSERT_TRUE(Hub::PainelMensagem()->IsActive()) << "the pet shop's step speaks";
+    EXPECT_EQ(TextoMostrado(), Passo().texto);
+
+    // A key pressed and let go in one frame dismisses it too.
+    game->KeyDown("Space");
+    game->KeyUp("Space");
+    game->Step();
+    EXPECT_FALSE(Hub::PainelMensagem()->IsActive());
 }
 
 // The doghouse's open area leaves the left environment arrow under the overlay: a press on it neither slides
