@@ -1,5 +1,7 @@
 #include "tools/sfx/Recipes.h"
 
+#include "tools/sfx/Loudness.h"
+
 #include "tools/sfx/Mixing.h"
 #include "tools/sfx/Reverb.h"
 #include "tools/sfx/Sequencer.h"
@@ -1039,7 +1041,7 @@ const std::vector<Recipe>& Recipes()
 {
     constexpr Kind ONE = Kind::ONE_SHOT;
     constexpr Kind LOOP = Kind::LOOP;
-    // name, kind, peak dBFS, what it is, how it is made
+    // name, kind, peak dBFS (loops; effects are levelled by loudness), what it is, how it is made
     static const std::vector<Recipe> recipes = {
         // The puppy (ZunkoAudios).
         {"zunko_latido", ONE, -3, "bark: two quick puppy yips", ZunkoLatido},
@@ -1123,7 +1125,10 @@ Signal Render(const Recipe& recipe)
         FadeIn(signal, 0.001f);
         FadeOut(signal, 0.008f);
     }
-    Normalize(signal, recipe.peakDb);
+    if (recipe.kind == Kind::LOOP)
+        Normalize(signal, recipe.peakDb);
+    else
+        LevelEffect(signal);
     return signal;
 }
 

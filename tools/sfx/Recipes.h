@@ -22,7 +22,7 @@ struct Recipe
 {
     std::string_view name;
     Kind kind;
-    /// Peak level of the finished file in dBFS.
+    /// Peak level of a finished loop in dBFS (effects are levelled to one loudness instead: Loudness.h).
     float peakDb;
     std::string_view description;
     Signal (*render)(Rng& rng);
@@ -32,7 +32,7 @@ struct Recipe
 const std::vector<Recipe>& Recipes();
 
 /// The finished sound: rendered with a seed of its own (so adding a sound changes no other),
-/// cleaned up for its kind and levelled to its peak.
+/// cleaned up for its kind and levelled (a loop to its peak, an effect to the effects' loudness).
 Signal Render(const Recipe& recipe);
 
 } // namespace sfx

@@ -135,7 +135,8 @@ TEST_F(SoundAssets, AreMonoOggVorbisAt44kWithSnakeCaseNamesAndTheListedLength)
 
 TEST_F(SoundAssets, NeverClipAndSitAtTheirLevels)
 {
-    // Effects peak around -3 dBFS; loops play under everything else, so they stay quieter.
+    // Effects are levelled by loudness (the sound build checks the band) and peak under -1 dBFS; loops play
+    // under everything else, so they stay quieter.
     for (std::size_t i = 0; i < sounds.size(); ++i)
     {
         const Sound& sound = sounds[i];
@@ -151,8 +152,8 @@ TEST_F(SoundAssets, NeverClipAndSitAtTheirLevels)
         }
         else
         {
-            EXPECT_LE(peakDb, -2.5);
-            EXPECT_GE(peakDb, -7.0);
+            EXPECT_LE(peakDb, -1.0);
+            EXPECT_GE(peakDb, -16.0) << "nearly silent";
         }
     }
 }
