@@ -18,6 +18,7 @@ namespace zunko
 {
 
 const std::string TutorialManager::mensagemConcluido = "Tutorial concluído com sucesso!";
+const std::string TutorialManager::falaConcluido = "Au au! Agora você já sabe cuidar de mim. Vamos brincar?";
 
 void TutorialManager::Awake()
 {
@@ -129,7 +130,9 @@ engine::Routine TutorialManager::FinalizaTutorial()
     if (auto painel = Hub::PainelMensagem())
     {
         painel->SetDelayToAllowHide(2);
-        painel->Show(mensagemConcluido, PainelMensagem::Posicao::INFERIOR, PainelMensagem::Avatares::ZUNKO);
+        // The formal line for the parent, then the same news in the pet's own words for the child.
+        painel->Show(mensagemConcluido + "\n" + falaConcluido, PainelMensagem::Posicao::INFERIOR,
+                     PainelMensagem::Avatares::ZUNKO);
     }
     if (auto status = Hub::ZunkoStatus())
         status->TutorialCompleted();

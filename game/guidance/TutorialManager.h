@@ -21,6 +21,8 @@ class TutorialManager : public engine::Behaviour<TutorialManager>
 {
 public:
     static const std::string mensagemConcluido;
+    /// Said after `mensagemConcluido`, in the pet's voice.
+    static const std::string falaConcluido;
 
     /// Whether the overlays are drawn; they block touches either way.
     bool showBloqueios = false;

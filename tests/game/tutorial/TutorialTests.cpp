@@ -262,7 +262,8 @@ TEST_F(TutorialTest, ScriptedPointerRunFromThePlayButtonThroughEveryCareAction)
                               ZunkoStatus::GetSaude(), ZunkoStatus::GetFelicidade()})
         EXPECT_FLOAT_EQ(necessidade, 100);
     ASSERT_TRUE(Hub::PainelMensagem()->IsActive());
-    EXPECT_EQ(Hub::PainelMensagem()->textInferior->text, "Tutorial concluído com sucesso!");
+    EXPECT_EQ(Hub::PainelMensagem()->textInferior->text,
+              "Tutorial concluído com sucesso!\nAu au! Agora você já sabe cuidar de mim. Vamos brincar?");
     Tocar({640, 700});
     EXPECT_TRUE(Hub::PainelMensagem()->IsActive()) << "a touch cannot dismiss it during its first 2 s";
     game->Step(3);
