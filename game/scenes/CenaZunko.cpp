@@ -16,6 +16,7 @@
 #include "game/core/AmbienteItens.h"
 #include "game/core/BalaoNotificacao.h"
 #include "game/core/Banheirinho.h"
+#include "game/core/BrilhoSono.h"
 #include "game/core/Casinha.h"
 #include "game/core/CasinhaDormindo.h"
 #include "game/core/ComponentePainel.h"
@@ -460,6 +461,15 @@ Medidor MontarMedidor(engine::GameObject& canvas, const std::string& nome, Barra
     constexpr engine::Vector2 cima{0.5f, 1};
     const float x = -150 + 100 * static_cast<float>(indice);
     engine::GameObject& medidor = cena::Elemento(canvas, "Medidor" + nome, cima, {x, -12}, {90, 108});
+    if (barra == Barra::ENERGIA)
+    {
+        // Drawn first, so behind the gauge: the nap's progress between the slow energy ticks.
+        auto& brilho =
+            cena::Imagem(medidor, "Brilho", "art/ui_pet/brilho.svg", cena::centro, {0, 0}, {190, 190});
+        brilho.raycastTarget = false;
+        brilho.color.a = 0;
+        brilho.GetGameObject().AddComponent<BrilhoSono>().imagem = &brilho;
+    }
 
     engine::GameObject& liquido = cena::Elemento(medidor, "Liquido", cena::centro, {0, 0}, {90, 108});
     auto& imagem = liquido.AddComponent<engine::Image>("art/ui_pet/medidor_liquido.svg");

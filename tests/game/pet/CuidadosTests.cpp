@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "game/core/BrilhoSono.h"
 #include "game/core/Esponja.h"
 #include "game/scenes/Cenas.h"
 
@@ -179,6 +180,36 @@ TEST_F(TelaZunkoTest, SleepingSwapsThePetAndTheYardForTheSleepingDoghouseAndBack
     EXPECT_TRUE(Objeto("ItensQuintal/Casinha").ActiveSelf());
     EXPECT_TRUE(Objeto("ItensQuintal/Caixinha").ActiveSelf());
     EXPECT_FALSE(dormindo.ActiveSelf());
+}
+
+// A point of energy comes only every 12 s of sleep: in between, the energy gauge's glow breathes, and it
+// flares when the point comes in. Awake, no glow.
+TEST_F(TelaZunkoTest, TheEnergyGaugeGlowsWhileThePetSleepsAndFlaresAtEachPoint)
+{
+    Zunko& zunko = Abrir({.energia = 40});
+    auto& brilho = *Objeto("PainelStatus/MedidorEnergia/Brilho").GetComponent<BrilhoSono>();
+    game->Step();
+    EXPECT_FLOAT_EQ(brilho.imagem->color.a, 0) << "awake";
+
+    Clicar(casinha);
+    ASSERT_TRUE(zunko.IsDormindo());
+    game->AdvanceSeconds(0.5);
+    EXPECT_GE(brilho.imagem->color.a, brilho.alphaMin) << "asleep, it breathes";
+    const float energia = ZunkoStatus::GetEnergia();
+    float clarao = 0;
+    for (int passo = 0; passo < 16 * 10 && ZunkoStatus::GetEnergia() <= energia; ++passo)
+    {
+        game->AdvanceSeconds(0.1);
+        clarao = brilho.Clarao();
+    }
+    ASSERT_GT(ZunkoStatus::GetEnergia(), energia) << "a point came in";
+    EXPECT_GT(clarao, 0.8f) << "and the glow flared";
+    EXPECT_GT(brilho.imagem->color.a, brilho.alphaMin + 0.2f);
+
+    Clicar({0, 0});
+    ASSERT_FALSE(zunko.IsDormindo());
+    game->Step();
+    EXPECT_FLOAT_EQ(brilho.imagem->color.a, 0) << "awake again";
 }
 
 TEST_F(TelaZunkoTest, SleepIsRefusedOutsideTheYard)
