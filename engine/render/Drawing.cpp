@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -76,6 +77,31 @@ void Fill(SDL_Renderer* renderer, const Rect& local, const Affine2D& toScreen, C
         return;
     }
     Polygon(renderer, nullptr, corners, nullptr, 4, toScreen, color);
+}
+
+namespace
+{
+/// Where a ray from the centre of the unit square at `degrees` leaves it.
+Vector2 SquareEdge(float degrees)
+{
+    float r = degrees * math::DegToRad;
+    Vector2 d{std::cos(r), std::sin(r)};
+    float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return Vector2{0.5f, 0.5f} + d * t;
+}
+} // namespace
+
+std::vector<Vector2> UnitSquareSector(float start, float sweep)
+{
+    std::vector<Vector2> points{{0.5f, 0.5f}, SquareEdge(start)};
+    float end = start + sweep;
+    float dir = sweep < 0 ? -1.0f : 1.0f;
+    // Corners lie at 45° + k·90°.
+    float k = dir > 0 ? std::floor((start - 45) / 90) + 1 : std::ceil((start - 45) / 90) - 1;
+    for (float corner = 45 + k * 90; dir * (end - corner) > 0; corner += dir * 90)
+        points.push_back(SquareEdge(corner));
+    points.push_back(SquareEdge(end));
+    return points;
 }
 
 void Polygon(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2* points, const Vector2* uv,

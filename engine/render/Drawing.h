@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 namespace engine
 {
 
@@ -27,6 +29,11 @@ void Fill(SDL_Renderer* renderer, const Rect& local, const Affine2D& toScreen, C
 /// coordinates 0..1 per point, v down.
 void Polygon(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2* points, const Vector2* uv,
              int count, const Affine2D& toScreen, Color color);
+
+/// The sector of the unit square (0..1, y up) swept from `startDegrees` (0 = right, 90 = up) by
+/// `sweepDegrees` (negative: clockwise), as a fan for Polygon: the centre, then points along the edge, the
+/// corners included so each piece is straight.
+std::vector<Vector2> UnitSquareSector(float startDegrees, float sweepDegrees);
 
 /// World (y up) to screen pixels (y down) for a view centred on `center`.
 Affine2D WorldToScreen(Vector2 center, float pixelsPerUnit, int width, int height);

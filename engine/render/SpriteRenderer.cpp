@@ -50,10 +50,15 @@ Rect SpriteRenderer::Bounds() const
 
 void SpriteRenderer::Render(const RenderContext& context)
 {
-    if (!visible || sprite.empty() || color.a <= 0)
+    const Color tint = material ? material->color : color;
+    if (!visible || sprite.empty() || tint.a <= 0)
         return;
     Rect local = LocalRect();
     if (local.width <= 0 || local.height <= 0)
+        return;
+    const bool radial = material && material->shader == shaders::RadialFill;
+    const float amount = radial ? shaders::RadialFillAmount(*material) : 1.0f;
+    if (amount <= 0)
         return;
     Affine2D toScreen = context.worldToScreen * GetTransform().LocalToWorld();
     float widthPx = std::hypot(toScreen.a, toScreen.b) * local.width;
@@ -61,10 +66,22 @@ void SpriteRenderer::Render(const RenderContext& context)
     const TextureCache::Texture* texture = context.graphics.Textures().Get(sprite, widthPx, heightPx);
     if (!texture)
         return;
+    if (amount < 1)
+    {
+        std::vector<Vector2> points, uv;
+        for (Vector2 u : drawing::UnitSquareSector(90, -360.0f * amount))
+        {
+            points.push_back({local.x + u.x * local.width, local.y + u.y * local.height});
+            uv.push_back({flipX ? 1 - u.x : u.x, flipY ? u.y : 1 - u.y});
+        }
+        drawing::Polygon(context.renderer, texture->texture, points.data(), uv.data(),
+                         static_cast<int>(points.size()), toScreen, tint);
+        return;
+    }
     // The extensions first: the picture's own smoothed edge then blends over them, not over the sky.
     if (bleed.x > 0 || bleed.y > 0)
         RenderBleed(context, *texture, local, toScreen);
-    drawing::Texture(context.renderer, texture->texture, nullptr, local, toScreen, color, flipX, flipY);
+    drawing::Texture(context.renderer, texture->texture, nullptr, local, toScreen, tint, flipX, flipY);
 }
 
 void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCache::Texture& texture,
@@ -100,8 +117,8 @@ void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCach
         if (i > 0)
         {
             const SDL_Rect source{c.sourceX, 0, c.sourceWidth, th};
-            drawing::Texture(context.renderer, texture.texture, &source, piece, toScreen, color, !flipX,
-                             flipY);
+            drawing::Texture(context.renderer, texture.texture, &source, piece, toScreen,
+                             material ? material->color : color, !flipX, flipY);
         }
         if (bleed.y <= 0)
             continue;
@@ -111,11 +128,11 @@ void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCach
         const SDL_Rect top{c.sourceX, inset, c.sourceWidth, 1};
         const SDL_Rect bottom{c.sourceX, th - 1 - inset, c.sourceWidth, 1};
         drawing::Texture(context.renderer, texture.texture, &top,
-                         {c.x, local.y + local.height, c.width, bleed.y}, toScreen, color,
-                         c.mirrored != flipX, false);
+                         {c.x, local.y + local.height, c.width, bleed.y}, toScreen,
+                         material ? material->color : color, c.mirrored != flipX, false);
         drawing::Texture(context.renderer, texture.texture, &bottom,
-                         {c.x, local.y - bleed.y, c.width, bleed.y}, toScreen, color, c.mirrored != flipX,
-                         false);
+                         {c.x, local.y - bleed.y, c.width, bleed.y}, toScreen,
+                         material ? material->color : color, c.mirrored != flipX, false);
     }
 }
 

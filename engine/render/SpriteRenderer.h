@@ -1,14 +1,20 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+
+#include <memory>
 
 namespace engine
 {
 
 /// A picture in the world. Its size is given in world units; the object's transform (position, rotation,
 /// scale, parents) moves it. Tinted by `color` (multiply, with alpha).
-class SpriteRenderer : public RendererBehaviour<SpriteRenderer>, public ColorTarget, public SpriteTarget
+class SpriteRenderer : public RendererBehaviour<SpriteRenderer>,
+                       public ColorTarget,
+                       public SpriteTarget,
+                       public MaterialTarget
 {
 public:
     SpriteRenderer() = default;
@@ -28,6 +34,9 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+    /// Draws the picture through this material when set (see Material); its colour replaces `color` as
+    /// the tint.
+    std::shared_ptr<Material> material;
     /// Picture pixels per world unit when `size` is zero (720 px of the art make the 5.4 units of the view).
     float pixelsPerUnit = 720.0f / 5.4f;
     /// How far (local units, before the transform's scale) the picture reaches past its left and right
@@ -46,6 +55,8 @@ public:
     void SetColor(Color c) override { color = c; }
     const std::string& GetSprite() const override { return sprite; }
     void SetSprite(const std::string& assetName) override { sprite = assetName; }
+    std::shared_ptr<Material> GetMaterial() const override { return material; }
+    void SetMaterial(std::shared_ptr<Material> value) override { material = std::move(value); }
 
 private:
     Rect LocalRect() const;

@@ -2,10 +2,13 @@
 
 #include "engine/core/Math.h"
 
+#include <memory>
 #include <string>
 
 namespace engine
 {
+
+class Material;
 
 /// Implemented by renderers, so input and animation can work with any of them without knowing which.
 class SortingInfo
@@ -33,6 +36,15 @@ public:
     virtual ~SpriteTarget() = default;
     virtual const std::string& GetSprite() const = 0;
     virtual void SetSprite(const std::string& assetName) = 0;
+};
+
+/// Something drawn through a replaceable material (sprites, UI images); none (nullptr) draws plainly.
+class MaterialTarget
+{
+public:
+    virtual ~MaterialTarget() = default;
+    virtual std::shared_ptr<Material> GetMaterial() const = 0;
+    virtual void SetMaterial(std::shared_ptr<Material> material) = 0;
 };
 
 } // namespace engine

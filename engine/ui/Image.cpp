@@ -12,32 +12,6 @@
 
 namespace engine
 {
-namespace
-{
-/// Where a ray from the centre of the unit square at `degrees` leaves it.
-Vector2 SquareEdge(float degrees)
-{
-    float r = degrees * math::DegToRad;
-    Vector2 d{std::cos(r), std::sin(r)};
-    float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
-    return Vector2{0.5f, 0.5f} + d * t;
-}
-
-/// The sector of the unit square swept from `start` by `sweep` degrees (negative: clockwise), as a fan:
-/// the centre, then points along the edge. Corners are included so that each piece is straight.
-std::vector<Vector2> Sector(float start, float sweep)
-{
-    std::vector<Vector2> points{{0.5f, 0.5f}, SquareEdge(start)};
-    float end = start + sweep;
-    float dir = sweep < 0 ? -1.0f : 1.0f;
-    // Corners lie at 45° + k·90°.
-    float k = dir > 0 ? std::floor((start - 45) / 90) + 1 : std::ceil((start - 45) / 90) - 1;
-    for (float corner = 45 + k * 90; dir * (end - corner) > 0; corner += dir * 90)
-        points.push_back(SquareEdge(corner));
-    points.push_back(SquareEdge(end));
-    return points;
-}
-} // namespace
 
 void Image::SetNativeSize()
 {
@@ -50,12 +24,16 @@ void Image::SetNativeSize()
 
 void Image::DrawUI(const UIDrawContext& context)
 {
-    Color tint = color;
+    Color tint = material ? material->color : color;
     tint.a *= context.alpha;
     if (tint.a <= 0)
         return;
     Rect r = context.rect;
-    float amount = type == Type::FILLED ? math::Clamp01(fillAmount) : 1.0f;
+    const bool radialShader = material && material->shader == shaders::RadialFill;
+    const bool filled = type == Type::FILLED && !material;
+    float amount = radialShader ? shaders::RadialFillAmount(*material)
+                   : filled     ? math::Clamp01(fillAmount)
+                                : 1.0f;
     if (amount <= 0 || r.width <= 0 || r.height <= 0)
         return;
 
@@ -78,11 +56,12 @@ void Image::DrawUI(const UIDrawContext& context)
             return;
     }
 
-    if (type == Type::FILLED && fillMethod == FillMethod::RADIAL360 && amount < 1)
+    if ((radialShader || (filled && fillMethod == FillMethod::RADIAL360)) && amount < 1)
     {
         static constexpr float starts[4] = {-90, 0, 90, 180};
-        float start = starts[std::clamp(fillOrigin, 0, 3)];
-        std::vector<Vector2> unit = Sector(start, (fillClockwise ? -360.0f : 360.0f) * amount);
+        float start = radialShader ? 90 : starts[std::clamp(fillOrigin, 0, 3)];
+        bool clockwise = radialShader || fillClockwise;
+        std::vector<Vector2> unit = drawing::UnitSquareSector(start, (clockwise ? -360.0f : 360.0f) * amount);
         std::vector<Vector2> points, uv;
         for (Vector2 u : unit)
         {
@@ -96,7 +75,7 @@ void Image::DrawUI(const UIDrawContext& context)
     }
 
     SDL_Rect source{0, 0, texture ? texture->width : 0, texture ? texture->height : 0};
-    if (type == Type::FILLED && amount < 1)
+    if (filled && amount < 1)
     {
         bool horizontal = fillMethod == FillMethod::HORIZONTAL;
         bool fromEnd = fillOrigin == 1; // right, or top

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
+
+#include <memory>
 
 #include <string>
 
@@ -9,7 +12,7 @@ namespace engine
 
 /// A picture in the UI, stretched over its rectangle (or fitted, with preserveAspect). Without a sprite
 /// it is a plain rectangle of its colour. The FILLED type shows only part of it, for gauges.
-class Image : public GraphicBehaviour<Image>, public SpriteTarget
+class Image : public GraphicBehaviour<Image>, public SpriteTarget, public MaterialTarget
 {
 public:
     enum class Type
@@ -40,11 +43,18 @@ public:
     /// Fit the picture inside the rectangle keeping its shape (centred).
     bool preserveAspect = false;
 
+    /// Draws the picture instead of the type and fill above when set (see Material); its colour replaces
+    /// `color` as the tint.
+    std::shared_ptr<Material> material;
+
     /// Sizes the RectTransform to the picture's own pixel size.
     void SetNativeSize();
 
     const std::string& GetSprite() const override { return sprite; }
     void SetSprite(const std::string& assetName) override { sprite = assetName; }
+
+    std::shared_ptr<Material> GetMaterial() const override { return material; }
+    void SetMaterial(std::shared_ptr<Material> value) override { material = std::move(value); }
 
     void DrawUI(const UIDrawContext& context) override;
 };

@@ -4,6 +4,7 @@
 #include "game/core/Persistency.h"
 #include "game/scenes/CenaBackgrounds.h"
 #include "game/scenes/CenaCorridaFlipDog.h"
+#include "game/scenes/CenaGaleria.h"
 #include "game/scenes/CenaHud.h"
 #include "game/scenes/CenaInicio.h"
 #include "game/scenes/CenaLoja.h"
@@ -36,6 +37,7 @@ void RegistrarCenas(engine::SceneCatalogue& catalogue)
     RegistrarCenaMemoria(catalogue);
     catalogue.Register(nomeCenaParental, caminhoCenaParental, MontarCenaParental);
     RegistrarCenasEsportes(catalogue);
+    catalogue.Register(nomeCenaGaleria, caminhoCenaGaleria, MontarCenaGaleria);
 }
 
 } // namespace zunko

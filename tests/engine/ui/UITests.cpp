@@ -1,6 +1,7 @@
 #include "tests/engine/render/DrawingFixture.h"
 
 #include "engine/input/PointerTargets.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 using engine::Canvas;
 using engine::Color;
@@ -130,6 +133,37 @@ TEST_F(DrawingTest, FilledImageShowsOnlyItsFillAmount)
             EXPECT_TRUE(Near(seen, p.filled ? GREEN : GREY))
                 << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount << " at ("
                 << p.x << ", " << p.y << "): " << Describe(seen);
+        }
+    }
+}
+
+// A RadialFill material shows a pie from twelve o'clock, clockwise, sized by its "_Angle" (-pi empty, 0 half,
+// pi full), tinted by the material's colour instead of the image's.
+TEST_F(DrawingTest, ARadialFillMaterialDrawsThePieItsAngleAsks)
+{
+    auto& canvas = MakeCanvas(game);
+    graphics->SetClearColor(GREY);
+    GameObject& o = Element(canvas.GetGameObject(), "Mostrador", {100, 50}, {80, 80}); // x 60–140, y 10–90
+    auto& image = o.AddComponent<Image>("quadrado.svg");
+    image.color = RED;
+    image.material = std::make_shared<engine::Material>(engine::shaders::RadialFill);
+    image.material->color = GREEN;
+    struct Case
+    {
+        float angle;
+        bool topRight, bottomRight, bottomLeft, topLeft;
+    };
+    for (auto [angle, topRight, bottomRight, bottomLeft, topLeft] :
+         {Case{3.14f, true, true, true, true}, Case{0, true, true, false, false},
+          Case{-1.5708f, true, false, false, false}, Case{-3.1416f, false, false, false, false}})
+    {
+        image.material->SetFloat(engine::shaders::RadialFillAngle, angle);
+        for (auto [x, y, filled] : {std::tuple{130, 20, topRight}, std::tuple{130, 80, bottomRight},
+                                    std::tuple{70, 80, bottomLeft}, std::tuple{70, 20, topLeft}})
+        {
+            Color seen = Draw(x, y);
+            EXPECT_TRUE(Near(seen, filled ? GREEN : GREY))
+                << angle << " at (" << x << ", " << y << "): " << Describe(seen);
         }
     }
 }
