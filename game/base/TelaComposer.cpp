@@ -19,7 +19,7 @@ void TelaComposer::LoadScenes()
     {
         if (cena.empty())
             continue;
-        auto& carregadas = TelaManager::scenes;
+        auto& carregadas = TelaManager::scenes.Valor();
         if (std::find(carregadas.begin(), carregadas.end(), cena) != carregadas.end())
             continue;
         engine::SceneManager::LoadSceneAdditive(cena);

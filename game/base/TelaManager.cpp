@@ -9,12 +9,7 @@
 namespace zunko
 {
 
-std::vector<std::string> TelaManager::scenes;
 const std::string TelaManager::persistentScene = "Assets/_Scenes/Composers/PersistentScene.cena";
-std::string TelaManager::mainScene;
-std::vector<std::string> TelaManager::previousTela;
-engine::Handle<TelaComposer> TelaManager::telaComposer;
-std::vector<std::string> TelaManager::scenesRemove;
 
 namespace
 {
@@ -26,13 +21,13 @@ bool Contem(const std::vector<std::string>& lista, const std::string& texto)
 
 void TelaManager::LoadTela(const std::string& scene, bool isVoltando)
 {
-    zunko::TelaComposer* composer = telaComposer.Get();
+    zunko::TelaComposer* composer = telaComposer.Valor().Get();
     if (!isVoltando)
     {
-        if (!mainScene.empty())
-            previousTela.push_back(mainScene);
+        if (!mainScene->empty())
+            previousTela->push_back(mainScene);
         else if (composer && composer->GetGameObject().GetScene())
-            previousTela.push_back(composer->GetGameObject().GetScene()->Path());
+            previousTela->push_back(composer->GetGameObject().GetScene()->Path());
     }
     mainScene = scene;
     scenesRemove = composer ? composer->ScenesLoad() : std::vector<std::string>{};
@@ -44,22 +39,22 @@ void TelaManager::LoadTela(const std::string& scene, bool isVoltando)
 
 void TelaManager::LoadPopupScene(const std::string& scene)
 {
-    if (Contem(previousTela, scene))
+    if (Contem(previousTela.Valor(), scene))
         return;
-    previousTela.push_back(scene);
+    previousTela->push_back(scene);
     engine::SceneManager::LoadSceneAdditive(scene);
 }
 
 void TelaManager::Voltar()
 {
-    if (previousTela.empty())
+    if (previousTela->empty())
     {
         engine::Log::Warning("Não há Tela para voltar");
         return;
     }
-    const std::string tela = previousTela.back();
-    previousTela.pop_back();
-    if (zunko::TelaComposer* composer = telaComposer.Get(); composer && composer->IsPopopScene(tela))
+    const std::string tela = previousTela->back();
+    previousTela->pop_back();
+    if (zunko::TelaComposer* composer = telaComposer.Valor().Get(); composer && composer->IsPopopScene(tela))
     {
         engine::SceneManager::UnloadSceneAsync(tela);
         return;
@@ -70,7 +65,7 @@ void TelaManager::Voltar()
 void TelaManager::SetTelaComposer(zunko::TelaComposer* other)
 {
     telaComposer = other;
-    if (!mainScene.empty())
+    if (!mainScene->empty())
     {
         UnloadScenes();
         if (engine::Scene* tela = engine::SceneManager::GetScene(mainScene))
@@ -89,33 +84,24 @@ void TelaManager::LoadCenaPersistente()
 
 void TelaManager::UnloadScenes()
 {
-    if (scenesRemove.empty())
+    if (scenesRemove->empty())
         return;
-    const zunko::TelaComposer* composer = telaComposer.Get();
+    const zunko::TelaComposer* composer = telaComposer.Valor().Get();
     const std::vector<std::string> vazia;
     const std::vector<std::string>& novas = composer ? composer->ScenesLoad() : vazia;
-    for (const std::string& cena : scenesRemove)
+    for (const std::string& cena : scenesRemove.Valor())
     {
         if (cena.empty() || Contem(novas, cena))
             continue;
         engine::SceneManager::UnloadSceneAsync(cena);
-        scenes.erase(std::remove(scenes.begin(), scenes.end(), cena), scenes.end());
+        scenes->erase(std::remove(scenes->begin(), scenes->end(), cena), scenes->end());
     }
-    scenesRemove.clear();
+    scenesRemove->clear();
 }
 
 engine::Handle<TelaComposer> TelaManager::TelaComposer()
 {
     return telaComposer;
-}
-
-void TelaManager::Reset()
-{
-    scenes.clear();
-    mainScene.clear();
-    previousTela.clear();
-    telaComposer.Reset();
-    scenesRemove.clear();
 }
 
 } // namespace zunko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/base/RunValue.h"
 
 #include <string>
 #include <vector>
@@ -11,20 +12,21 @@ namespace zunko
 class TelaComposer;
 
 /// The screen loader with its back stack. One main screen at a time lies over the persistent scene; pop-ups
-/// open over the main screen. Scenes are named by path or by name; a main screen must be given by path.
+/// open over the main screen. Scenes are named by path or by name; a main screen must be given by path. Its
+/// state belongs to the run (engine run data): a new engine starts with no screens.
 class TelaManager
 {
 public:
     TelaManager() = delete;
 
     /// Scenes loaded by composers and not yet unloaded by the loader.
-    static std::vector<std::string> scenes;
+    static constexpr RunValue<std::vector<std::string>, struct TelaManagerScenes> scenes{};
     /// Loaded once, at the first screen of the run, and never unloaded by the loader.
     static const std::string persistentScene;
     /// Path of the current main screen; empty until the first LoadTela.
-    static std::string mainScene;
+    static constexpr RunValue<std::string, struct TelaManagerMainScene> mainScene{};
     /// The back stack; the last element is the top.
-    static std::vector<std::string> previousTela;
+    static constexpr RunValue<std::vector<std::string>, struct TelaManagerPreviousTela> previousTela{};
 
     /// Makes `scene` (a path) the main screen. `isVoltando`: the call comes from Voltar and does not push.
     static void LoadTela(const std::string& scene, bool isVoltando);
@@ -42,14 +44,11 @@ public:
     /// The current main screen's composer (empty before the first one starts or once it is gone).
     static engine::Handle<zunko::TelaComposer> TelaComposer();
 
-    /// Forgets the run's screens: a new engine is a new run.
-    static void Reset();
-
 private:
-    static engine::Handle<zunko::TelaComposer> telaComposer;
+    static constexpr RunValue<engine::Handle<zunko::TelaComposer>, struct TelaManagerComposer> telaComposer{};
     /// The previous composer's extra scenes, kept as a copy: that composer is usually gone by the time the
     /// new one starts.
-    static std::vector<std::string> scenesRemove;
+    static constexpr RunValue<std::vector<std::string>, struct TelaManagerScenesRemove> scenesRemove{};
 };
 
 } // namespace zunko

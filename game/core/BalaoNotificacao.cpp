@@ -13,8 +13,6 @@
 namespace zunko
 {
 
-bool BalaoNotificacao::isAnimando = false;
-
 void BalaoNotificacao::Awake()
 {
     isAnimando = false;

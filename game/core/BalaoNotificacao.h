@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
+#include "game/base/RunValue.h"
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
 private:
     void MostrarVariante(bool value);
 
-    static bool isAnimando;
+    static constexpr RunValue<bool, struct BalaoNotificacaoIsAnimando> isAnimando{};
     engine::Handle<IconeBalao> mBalao;
     float countTime = 0;
     bool activeLoop = false;

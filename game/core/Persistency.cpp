@@ -6,8 +6,6 @@
 namespace zunko
 {
 
-bool Persistency::isStarted = false;
-
 void Persistency::Awake()
 {
     if (isStarted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/base/RunValue.h"
 
 namespace zunko
 {
@@ -10,7 +11,7 @@ class Persistency : public engine::Behaviour<Persistency>
 {
 public:
     /// An instance has started (and kept its object).
-    static bool isStarted;
+    static constexpr RunValue<bool, struct PersistencyIsStarted> isStarted{};
 
     void Awake() override;
     void Start() override;

@@ -12,9 +12,6 @@
 namespace zunko
 {
 
-bool ZunkoClickOrDrag::isClick = false;
-bool ZunkoClickOrDrag::isDrag = false;
-
 void ZunkoClickOrDrag::Awake()
 {
     // The locks are class-wide but their release routines die with the screen: a new screen starts unlocked.

@@ -7,6 +7,7 @@
 #include "game/core/ClickOrDrag.h"
 
 #include "game/base/Hub.h"
+#include "game/base/RunValue.h"
 #include <memory>
 
 namespace zunko
@@ -45,8 +46,8 @@ private:
     engine::Routine FinalizaClick(float delay);
     engine::Routine MouseUpActionDelay(float delay);
 
-    static bool isClick;
-    static bool isDrag;
+    static constexpr RunValue<bool, struct ZunkoClickOrDragIsClick> isClick{};
+    static constexpr RunValue<bool, struct ZunkoClickOrDragIsDrag> isDrag{};
     Zunko* zunko = nullptr;
     float seconds = 0;
 };

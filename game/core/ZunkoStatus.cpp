@@ -31,12 +31,6 @@
 namespace zunko
 {
 
-float ZunkoStatus::energia = 100;
-float ZunkoStatus::alimentacao = 100;
-float ZunkoStatus::saude = 100;
-float ZunkoStatus::felicidade = 100;
-int ZunkoStatus::coco = 0;
-
 namespace
 {
 struct Texto
@@ -544,7 +538,7 @@ void ZunkoStatus::FastUpdate()
         alimentacao -= static_cast<float>(a / alimentacaoDormindo);
         saude -= static_cast<float>(s / saudeDormindo);
         felicidade -= static_cast<float>(f / felicidadeDormindo);
-        energia = std::min(energia, 100.0f);
+        energia = std::min<float>(energia, 100.0f);
     }
     else
     {
@@ -552,11 +546,11 @@ void ZunkoStatus::FastUpdate()
         alimentacao -= static_cast<float>(a / alimentacaoAcordado);
         saude -= static_cast<float>(s / saudeAcordado);
         felicidade -= static_cast<float>(f / felicidadeAcordado);
-        energia = std::max(energia, 0.0f);
+        energia = std::max<float>(energia, 0.0f);
     }
-    alimentacao = std::max(alimentacao, 0.0f);
-    saude = std::max(saude, 0.0f);
-    felicidade = std::max(felicidade, 0.0f);
+    alimentacao = std::max<float>(alimentacao, 0.0f);
+    saude = std::max<float>(saude, 0.0f);
+    felicidade = std::max<float>(felicidade, 0.0f);
 
     const long long cocoTicks = countCoco + n;
     if (coco < 3)

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include "game/base/Hub.h"
+#include "game/base/RunValue.h"
 #include <string>
 
 namespace zunko
@@ -13,9 +14,28 @@ namespace zunko
 class BalaoNotificacao;
 class ComponentePainel;
 
+// The needs start full in every run, until the saved state is recovered.
+struct NecessidadeEnergia
+{
+    static constexpr float inicial = 100;
+};
+struct NecessidadeAlimentacao
+{
+    static constexpr float inicial = 100;
+};
+struct NecessidadeSaude
+{
+    static constexpr float inicial = 100;
+};
+struct NecessidadeFelicidade
+{
+    static constexpr float inicial = 100;
+};
+
 /// The pet's four needs and its droppings: advanced in ticks while the game is open, replayed for the time
 /// it was closed, saved when the game leaves the foreground, and changed by the care actions through the
-/// clamped adds. The values are process-wide; one instance lives in the pet's scene.
+/// clamped adds. The values are class-wide run data (a new engine starts full); one instance lives in the
+/// pet's scene.
 class ZunkoStatus : public engine::Behaviour<ZunkoStatus>
 {
 public:
@@ -146,11 +166,11 @@ private:
     bool PetDormindo() const;
     bool PetSujo() const;
 
-    static float energia;
-    static float alimentacao;
-    static float saude;
-    static float felicidade;
-    static int coco;
+    static constexpr RunValue<float, NecessidadeEnergia> energia{};
+    static constexpr RunValue<float, NecessidadeAlimentacao> alimentacao{};
+    static constexpr RunValue<float, NecessidadeSaude> saude{};
+    static constexpr RunValue<float, NecessidadeFelicidade> felicidade{};
+    static constexpr RunValue<int, struct ZunkoStatusCoco> coco{};
 
     float timeRunning = 0;
     int countEnergia = 0;

@@ -1,5 +1,6 @@
 #include "game/data/InventarioController.h"
 
+#include "engine/Engine.h"
 #include "game/base/DataBase.h"
 #include "game/base/Eventos.h"
 #include "game/data/EventosInventario.h"
@@ -23,7 +24,16 @@ struct Estado
     CadastroItemLoja* coleiraAtual = nullptr;
 };
 
-std::unique_ptr<Estado> estado;
+// The run's records: built on first use, destroyed with the engine (a new engine is a new run).
+struct Registros
+{
+    std::unique_ptr<Estado> estado;
+};
+
+std::unique_ptr<Estado>& EstadoDaRodada()
+{
+    return engine::Engine::Current().RunData<Registros>().estado;
+}
 
 // Creation order: foods, elixirs, collars, doghouses (each in its shop order).
 constexpr std::array<Item, 7> comidas{Item::AGUA, Item::CENOURA, Item::BROCOLIS, Item::BISCOITO,
@@ -37,10 +47,11 @@ constexpr std::array<Item, 7> casinhas{Item::CASA_BRANCA, Item::CASA_AZUL, Item:
 
 Estado& Atual()
 {
+    std::unique_ptr<Estado>& estado = EstadoDaRodada();
     if (!estado)
     {
         estado = std::make_unique<Estado>();
-        auto cria = [](auto& itens, InventarioController::Lista& lista)
+        auto cria = [&estado](auto& itens, InventarioController::Lista& lista)
         {
             for (Item item : itens)
             {
@@ -202,11 +213,6 @@ CadastroItemLoja* InventarioController::Get(Item item)
             if (registro->GetItem() == item)
                 return registro;
     return nullptr;
-}
-
-void InventarioController::Descarta()
-{
-    estado.reset();
 }
 
 } // namespace zunko

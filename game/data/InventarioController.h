@@ -45,9 +45,6 @@ public:
     static CadastroItemLoja* ColeiraAtual();
     /// The record of one item.
     static CadastroItemLoja* Get(Item item);
-
-    /// Forgets every record so the next use builds them again from the store (a new save in tests).
-    static void Descarta();
 };
 
 } // namespace zunko

@@ -7,11 +7,9 @@
 namespace zunko
 {
 
-engine::Handle<MoveCameraCinematica> MoveCameraCinematica::_this;
-
 MoveCameraCinematica* MoveCameraCinematica::FindMe()
 {
-    return _this.Get();
+    return _this.Valor().Get();
 }
 
 void MoveCameraCinematica::Awake()
@@ -31,8 +29,8 @@ void MoveCameraCinematica::Start()
 
 void MoveCameraCinematica::OnDestroy()
 {
-    if (_this == this)
-        _this.Reset();
+    if (_this.Valor() == this)
+        _this.Valor().Reset();
 }
 
 void MoveCameraCinematica::OnCloned(const engine::CloneMap& map)

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/ui/AbreMensagem.h"
 
+#include "game/base/RunValue.h"
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
 private:
     engine::Routine Abertura();
 
-    static engine::Handle<MoveCameraCinematica> _this;
+    static constexpr RunValue<engine::Handle<MoveCameraCinematica>, struct MoveCameraCinematicaThis> _this{};
 };
 
 } // namespace zunko

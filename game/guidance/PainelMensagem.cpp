@@ -19,9 +19,6 @@ const std::map<PainelMensagem::Trigger, std::string> PainelMensagem::triggers{
     {Trigger::INFERIOR_DESCE, "gatilho_baixo_desce"},
 };
 
-std::map<PainelMensagem::Posicao, engine::Handle<engine::Text>> PainelMensagem::texts;
-std::map<PainelMensagem::Avatares, std::string> PainelMensagem::sprites;
-
 void PainelMensagem::Awake()
 {
     Hub::SetPainelMensagem(this);
@@ -33,8 +30,10 @@ void PainelMensagem::Awake()
 
 void PainelMensagem::Start()
 {
-    texts = {{Posicao::SUPERIOR, textSuperior}, {Posicao::INFERIOR, textInferior}};
-    sprites = {{Avatares::CALHAMBU, avatarCalhambu}, {Avatares::ZUNKO, avatarZunko}};
+    texts = std::map<Posicao, engine::Handle<engine::Text>>{{Posicao::SUPERIOR, textSuperior},
+                                                            {Posicao::INFERIOR, textInferior}};
+    sprites =
+        std::map<Avatares, std::string>{{Avatares::CALHAMBU, avatarCalhambu}, {Avatares::ZUNKO, avatarZunko}};
 }
 
 void PainelMensagem::OnCloned(const engine::CloneMap& map)
@@ -53,14 +52,14 @@ void PainelMensagem::Show(const std::string& mensagem, Posicao posicao, Avatares
     if (posicao != Posicao::SUPERIOR && posicao != Posicao::INFERIOR)
         throw engine::Error("Posição inválida");
     // A show may come before this panel's first frame.
-    if (texts.empty() || !texts[Posicao::INFERIOR])
+    if (texts->empty() || !texts.Valor()[Posicao::INFERIOR])
         Start();
     isActive = true;
 
-    engine::Text* texto = texts[posicao].Get();
+    engine::Text* texto = texts.Valor()[posicao].Get();
     if (texto)
         texto->text = mensagem;
-    const std::string& retrato = sprites[avatar];
+    const std::string& retrato = sprites.Valor()[avatar];
     for (engine::Image* imagem : {avatarSuperior.Get(), avatarInferior.Get()})
         if (imagem)
             imagem->sprite = retrato;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include "game/base/Hub.h"
+#include "game/base/RunValue.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -75,8 +76,9 @@ private:
     /// Starts the touch-proof period, if one was asked for.
     void ComecaDelay();
 
-    static std::map<Posicao, engine::Handle<engine::Text>> texts;
-    static std::map<Avatares, std::string> sprites;
+    static constexpr RunValue<std::map<Posicao, engine::Handle<engine::Text>>, struct PainelMensagemTexts>
+        texts{};
+    static constexpr RunValue<std::map<Avatares, std::string>, struct PainelMensagemSprites> sprites{};
 
     bool isActive = false;
     bool manualHide = false;

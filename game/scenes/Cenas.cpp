@@ -1,7 +1,6 @@
 #include "game/scenes/Cenas.h"
 
 #include "game/base/TelaManager.h"
-#include "game/core/Persistency.h"
 #include "game/scenes/CenaBackgrounds.h"
 #include "game/scenes/CenaCorridaFlipDog.h"
 #include "game/scenes/CenaGaleria.h"
@@ -13,20 +12,12 @@
 #include "game/scenes/CenaPersistente.h"
 #include "game/scenes/CenaTutorial.h"
 #include "game/scenes/CenaZunko.h"
-#include "game/screens/BotaoManager.h"
-#include "game/ui/AbstractCliqueBounce.h"
-#include "game/ui/ClickBounce.h"
 
 namespace zunko
 {
 
 void RegistrarCenas(engine::SceneCatalogue& catalogue)
 {
-    TelaManager::Reset();
-    Persistency::isStarted = false;
-    ClickBounce::isBloqueado = false;
-    AbstractCliqueBounce::isBloqueado = false;
-
     catalogue.Register(nomeCenaPersistente, TelaManager::persistentScene, MontarCenaPersistente);
     catalogue.Register(nomeCenaInicio, caminhoCenaInicio, MontarCenaInicio);
     RegistrarCenaZunko(catalogue);

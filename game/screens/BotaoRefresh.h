@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "game/ui/ClickBounce.h"
 
+#include "game/base/RunValue.h"
 #include <string>
 
 namespace zunko
@@ -18,7 +19,7 @@ public:
     std::string scene;
     engine::Handle<BotaoRefresh> refresh;
     /// A restart is in progress; read by the restarted scene before its refresh button starts.
-    static inline bool isRecomeco = false;
+    static constexpr RunValue<bool, struct BotaoRefreshIsRecomeco> isRecomeco{};
 
     static bool IsRecomeco() { return isRecomeco; }
     static void SetRecomeco(bool value) { isRecomeco = value; }

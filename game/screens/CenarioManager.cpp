@@ -7,8 +7,6 @@
 namespace zunko
 {
 
-CenarioManager* CenarioManager::instance = nullptr;
-
 const std::map<Ambiente, Tela>& CenarioManager::ApiAmbiente()
 {
     static const std::map<Ambiente, Tela> tabela{

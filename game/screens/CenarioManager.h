@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/base/Ambiente.h"
 
+#include "game/base/RunValue.h"
 #include <map>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     using Tela = zunko::Tela;
 
     /// The last created instance.
-    static CenarioManager* instance;
+    static constexpr RunValue<CenarioManager*, struct CenarioManagerInstance> instance{};
 
     Ambiente ambiente = Ambiente::QUINTAL;
     Tela tela = Tela::INICIO;

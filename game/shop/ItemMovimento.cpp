@@ -19,8 +19,6 @@
 namespace zunko
 {
 
-bool ItemMovimento::inAreaCollider = true;
-
 void ItemMovimento::Start()
 {
     audioItem = GetGameObject().GetComponent<engine::AudioSource>();

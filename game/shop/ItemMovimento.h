@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/ui/AbreMensagem.h"
 
+#include "game/base/RunValue.h"
 #include <vector>
 
 namespace engine
@@ -17,6 +18,12 @@ namespace zunko
 {
 
 class ItensSeletor;
+
+// A drag starts over the carousel.
+struct ItemMovimentoInAreaCollider
+{
+    static constexpr bool inicial = true;
+};
 
 /// The carousel's draggable picture. A drag makes a copy that trails the finger; on release the copy flies
 /// back when it still overlaps the carousel area (some 2D collider) or the pet refuses, and is used up
@@ -34,7 +41,7 @@ public:
     float tempoRetorno = 0.2f;
 
     /// The dragged copy overlaps another 2D collider. One flag for every picture: one drag at a time.
-    static bool inAreaCollider;
+    static constexpr RunValue<bool, ItemMovimentoInAreaCollider> inAreaCollider{};
 
     void Start() override;
     void OnDisable() override;

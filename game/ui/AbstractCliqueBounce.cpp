@@ -15,10 +15,10 @@ void AbstractCliqueBounce::Start()
 
 void AbstractCliqueBounce::OnDisable()
 {
-    if (isBloqueado && dono.Get() == this)
+    if (isBloqueado && dono.Valor().Get() == this)
     {
         isBloqueado = false;
-        dono.Reset();
+        dono.Valor().Reset();
     }
 }
 

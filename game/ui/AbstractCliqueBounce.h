@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/base/RunValue.h"
 
 namespace zunko
 {
@@ -31,7 +32,7 @@ public:
     };
 
     /// Press lock of the family.
-    static inline bool isBloqueado = false;
+    static constexpr RunValue<bool, struct AbstractCliqueBounceIsBloqueado> isBloqueado{};
 
     /// Initial upward speed of the hop (world units per second, or pixels per frame on a UI button).
     float force = 2.5f;
@@ -71,7 +72,7 @@ protected:
     bool animaAcao = true;
 
 private:
-    static inline engine::Handle<AbstractCliqueBounce> dono;
+    static constexpr RunValue<engine::Handle<AbstractCliqueBounce>, struct AbstractCliqueBounceDono> dono{};
 };
 
 } // namespace zunko

@@ -16,10 +16,10 @@ void ClickBounce::Start()
 
 void ClickBounce::OnDisable()
 {
-    if (isBloqueado && dono.Get() == this)
+    if (isBloqueado && dono.Valor().Get() == this)
     {
         isBloqueado = false;
-        dono.Reset();
+        dono.Valor().Reset();
     }
 }
 

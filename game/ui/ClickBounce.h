@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/base/RunValue.h"
 
 namespace zunko
 {
@@ -21,7 +22,7 @@ namespace zunko
 class ClickBounce : public engine::Component
 {
 public:
-    static inline bool isBloqueado = false;
+    static constexpr RunValue<bool, struct ClickBounceIsBloqueado> isBloqueado{};
 
     bool HandlesPointer() const override { return true; }
     void Start() override;
@@ -39,7 +40,7 @@ protected:
     bool animated = true;
 
 private:
-    static inline engine::Handle<ClickBounce> dono;
+    static constexpr RunValue<engine::Handle<ClickBounce>, struct ClickBounceDono> dono{};
 };
 
 } // namespace zunko

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "game/ui/SomClique.h"
 
+#include "game/base/RunValue.h"
 #include <string>
 
 namespace engine
@@ -35,7 +36,7 @@ public:
     void ActionFinishClique() override;
 
 private:
-    static inline bool pauseAll = false;
+    static constexpr RunValue<bool, struct PauseAudiosPauseAll> pauseAll{};
     /// The image of the child "icone".
     engine::Handle<engine::Image> imgIcone;
 };

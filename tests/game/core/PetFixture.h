@@ -101,11 +101,9 @@ protected:
     std::map<std::string, zunko::BalaoNotificacao*> baloes;
 
 private:
-    /// The game's statics start clean, as in a fresh process.
+    /// A new engine is a new run: the game's run data starts clean, as in a fresh process.
     static std::unique_ptr<engine::testing::HeadlessGame> NovoJogo()
     {
-        zunko::TelaManager::Reset();
-        zunko::Persistency::isStarted = false;
         return std::make_unique<engine::testing::HeadlessGame>();
     }
 

@@ -326,17 +326,18 @@ TEST_F(PetTest, FreshInstallStartsFromTheFirstRunValuesUntilTheTutorialIsDone)
         EXPECT_EQ(contador, 0);
 
     ASSERT_TRUE(Hub::TutorialManager()) << "the tutorial opens as a pop-up";
-    EXPECT_EQ(zunko::TelaManager::previousTela, std::vector<std::string>{"Tutorial"});
+    EXPECT_EQ(zunko::TelaManager::previousTela.Valor(), std::vector<std::string>{"Tutorial"});
     Ticks(3);
     EXPECT_EQ(status.GetCountEducacional(), 0) << "care tips wait while the tutorial runs";
 
     // Closing and coming back before the tutorial is done starts over, wallet included.
     DataBase::GastaMoedas(50);
     status.AddEnergia(-5, false);
+    // Closed as the back button closes a pop-up: off the back stack, then unloaded.
+    zunko::TelaManager::previousTela->pop_back();
     game->GetEngine().QueueUnload("Tutorial");
     Fechar();
     EXPECT_FALSE(Hub::TutorialManager());
-    zunko::TelaManager::Reset();
     ZunkoStatus& outra = AbrirEIniciar();
     EXPECT_EQ(DataBase::GetMoedas(), 200);
     EsperarNecessidades({75, 80, 50, 90}, "sem tutorial");

@@ -35,8 +35,6 @@ class AmbientesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zunko::InventarioController::Descarta();
-        zunko::ItemMovimento::inAreaCollider = true;
         game = std::make_unique<engine::testing::HeadlessGame>();
         engine::Time::SetTimeScale(1);
         game->RegisterScene("Pet", "Testes/Pet",
@@ -50,11 +48,7 @@ protected:
         zunko::RegistrarCenaHud(game->GetEngine().Catalogue());
     }
 
-    void TearDown() override
-    {
-        game.reset();
-        zunko::InventarioController::Descarta();
-    }
+    void TearDown() override { game.reset(); }
 
     /// A saved game past the tutorial, in `ambiente`, with the checkpoint now (no closed time to replay).
     void JogoSalvo(zunko::Ambiente ambiente, bool dormindo = false)

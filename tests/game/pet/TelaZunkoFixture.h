@@ -38,9 +38,6 @@ class TelaZunkoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zunko::TelaManager::Reset();
-        zunko::Persistency::isStarted = false;
-        zunko::InventarioController::Descarta();
         game = std::make_unique<engine::testing::HeadlessGame>();
         engine::Time::SetTimeScale(1);
         zunko::RegistrarCenaZunko(game->GetEngine().Catalogue());
@@ -51,7 +48,6 @@ protected:
     void TearDown() override
     {
         game.reset();
-        zunko::InventarioController::Descarta();
         engine::Time::SetTimeScale(1);
     }
 

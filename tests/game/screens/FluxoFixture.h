@@ -31,17 +31,11 @@ class FluxoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zunko::InventarioController::Descarta();
         game = std::make_unique<engine::testing::HeadlessGame>();
         engine::Time::SetTimeScale(1);
         zunko::RegistrarCenas(game->GetEngine().Catalogue());
     }
-    void TearDown() override
-    {
-        game.reset();
-        zunko::InventarioController::Descarta();
-        zunko::TelaManager::Reset();
-    }
+    void TearDown() override { game.reset(); }
 
     /// A saved game past the tutorial, in `ambiente`, with `moedas` coins and nothing to replay.
     static void JogoSalvo(zunko::Ambiente ambiente, int moedas)

@@ -24,7 +24,7 @@ TEST_F(FluxoTest, StartScreenThenPetScreenOverThePersistentScene)
         EXPECT_TRUE(Carregada(cena)) << cena;
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Zunko");
     // A fresh game opens the tutorial as a pop-up over the pet's screen.
-    EXPECT_EQ(TelaManager::previousTela,
+    EXPECT_EQ(TelaManager::previousTela.Valor(),
               (std::vector<std::string>{zunko::caminhoCenaInicio, zunko::nomeCenaTutorial}));
 }
 

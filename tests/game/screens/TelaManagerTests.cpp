@@ -57,7 +57,6 @@ class TelaManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TelaManager::Reset();
         Contagem::criadas.clear();
         Contagem::destruidas.clear();
         game = std::make_unique<engine::testing::HeadlessGame>();
@@ -70,11 +69,7 @@ protected:
         game->GetEngine().LoadNow(telaA, engine::LoadSceneMode::SINGLE);
         game->Step(3);
     }
-    void TearDown() override
-    {
-        game.reset();
-        TelaManager::Reset();
-    }
+    void TearDown() override { game.reset(); }
 
     static bool Carregada(const std::string& nome) { return engine::SceneManager::IsLoaded(nome); }
     static std::string Ativa()
@@ -91,9 +86,9 @@ TEST_F(TelaManagerTest, FirstScreenLoadsThePersistentSceneAndItsExtrasOnce)
     EXPECT_TRUE(Carregada("PersistentScene"));
     EXPECT_EQ(Contagem::criadas["Extra"], 1);
     EXPECT_EQ(Contagem::criadas["Comum"], 1);
-    EXPECT_EQ(TelaManager::scenes, (std::vector<std::string>{"Extra", "Comum"}));
-    EXPECT_TRUE(TelaManager::previousTela.empty());
-    EXPECT_TRUE(TelaManager::mainScene.empty());
+    EXPECT_EQ(TelaManager::scenes.Valor(), (std::vector<std::string>{"Extra", "Comum"}));
+    EXPECT_TRUE(TelaManager::previousTela->empty());
+    EXPECT_TRUE(TelaManager::mainScene->empty());
 }
 
 // A screen change pushes the first screen's own path (not an empty entry), keeps the shared extra scene
@@ -102,17 +97,17 @@ TEST_F(TelaManagerTest, ScreenChangeAndBackKeepSharedExtrasLoaded)
 {
     TelaManager::LoadTela(telaB, false);
     game->Step(3);
-    EXPECT_EQ(TelaManager::previousTela, std::vector<std::string>{telaA});
+    EXPECT_EQ(TelaManager::previousTela.Valor(), std::vector<std::string>{telaA});
     EXPECT_EQ(Ativa(), "TelaB");
     EXPECT_FALSE(Carregada("TelaA"));
     EXPECT_FALSE(Carregada("Extra"));
     EXPECT_TRUE(Carregada("PersistentScene"));
     EXPECT_EQ(Contagem::criadas["PersistentScene"], 1);
-    EXPECT_EQ(TelaManager::scenes, std::vector<std::string>{"Comum"}); // the empty entry was skipped
+    EXPECT_EQ(TelaManager::scenes.Valor(), std::vector<std::string>{"Comum"}); // the empty entry was skipped
 
     TelaManager::Voltar();
     game->Step(3);
-    EXPECT_TRUE(TelaManager::previousTela.empty());
+    EXPECT_TRUE(TelaManager::previousTela->empty());
     EXPECT_EQ(Ativa(), "TelaA");
     EXPECT_FALSE(Carregada("TelaB"));
     EXPECT_EQ(Contagem::criadas["Extra"], 2);
@@ -128,7 +123,7 @@ TEST_F(TelaManagerTest, PopupOpensOnceAndClosingLeavesTheScreenUntouched)
     game->Step(2);
     TelaManager::LoadPopupScene("Pop");
     game->Step(2);
-    EXPECT_EQ(TelaManager::previousTela, std::vector<std::string>{"Pop"});
+    EXPECT_EQ(TelaManager::previousTela.Valor(), std::vector<std::string>{"Pop"});
     EXPECT_EQ(Contagem::criadas["Pop"], 1);
     EXPECT_EQ(Ativa(), "TelaA");
 
@@ -139,7 +134,7 @@ TEST_F(TelaManagerTest, PopupOpensOnceAndClosingLeavesTheScreenUntouched)
     EXPECT_EQ(Ativa(), "TelaA");
     EXPECT_EQ(Contagem::criadas["TelaA"], 1);
     EXPECT_EQ(Contagem::destruidas["Extra"] + Contagem::destruidas["Comum"], 0);
-    EXPECT_EQ(TelaManager::scenes, (std::vector<std::string>{"Extra", "Comum"}));
+    EXPECT_EQ(TelaManager::scenes.Valor(), (std::vector<std::string>{"Extra", "Comum"}));
 }
 
 TEST_F(TelaManagerTest, BackWithAnEmptyStackOnlyWarns)
@@ -151,7 +146,7 @@ TEST_F(TelaManagerTest, BackWithAnEmptyStackOnlyWarns)
     EXPECT_EQ(Ativa(), "TelaA");
     EXPECT_EQ(Contagem::criadas["TelaA"], 1);
     EXPECT_EQ(Contagem::destruidas["TelaA"], 0);
-    EXPECT_TRUE(TelaManager::previousTela.empty());
+    EXPECT_TRUE(TelaManager::previousTela->empty());
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(TutorialTest, WholeTutorialEndsCompletedWithFullNeeds)
     game->Step(3);
     EXPECT_FALSE(Carregada(zunko::nomeCenaTutorial));
     EXPECT_FALSE(Hub::TutorialManager());
-    EXPECT_EQ(TelaManager::previousTela, std::vector<std::string>{zunko::caminhoCenaInicio});
+    EXPECT_EQ(TelaManager::previousTela.Valor(), std::vector<std::string>{zunko::caminhoCenaInicio});
 }
 
 // A fresh game, played only through the pointer the way a child would, from the start screen's play button

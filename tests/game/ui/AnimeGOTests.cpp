@@ -186,7 +186,6 @@ TEST_F(Tweens, StandStillWhileTheTimeScaleIsZero)
 
 TEST_F(Tweens, MoveObjectSoundDoesNotRestartAndStopsAtTheEnd)
 {
-    zunko::PauseAudios::SetPauseAll(false);
     engine::GameObject& objeto = game.TestScene().CreateObject("Item");
     auto& som = objeto.AddComponent<engine::AudioSource>();
     som.clip = engine::AudioClip::Load("sounds/chuveiro.ogg");

@@ -39,9 +39,6 @@ struct ControleDeAudio : ::testing::Test
     void TearDown() override { Limpa(); }
     static void Limpa()
     {
-        zunko::AbstractCliqueBounce::isBloqueado = false;
-        zunko::ClickBounce::isBloqueado = false;
-        PauseAudios::SetPauseAll(false);
         engine::AudioListener::SetVolume(1);
         engine::Time::SetTimeScale(1);
     }

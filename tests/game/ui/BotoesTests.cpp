@@ -76,14 +76,6 @@ struct Botoes : ::testing::Test
     HeadlessGame game;
     engine::GameObject& soundManager = NovoSoundManager();
 
-    void SetUp() override
-    {
-        AbstractCliqueBounce::isBloqueado = false;
-        ClickBounce::isBloqueado = false;
-        zunko::PauseAudios::SetPauseAll(false);
-    }
-    void TearDown() override { SetUp(); }
-
     engine::GameObject& NovoSoundManager()
     {
         engine::GameObject& objeto = game.TestScene().CreateObject("Audios");
