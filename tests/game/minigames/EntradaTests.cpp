@@ -83,7 +83,7 @@ TEST_F(MemoriaTest, ASleepingRestedPetIsWokenAndTheGameOpens)
     game->AdvanceSeconds(0.5);
     EXPECT_TRUE(Carregada(zunko::nomeCenaMemoria));
     EXPECT_FALSE(Carregada(zunko::nomeCenaZunko));
-    EXPECT_EQ(zunko::TelaManager::previousTela.back(), zunko::caminhoCenaZunko);
+    EXPECT_EQ(zunko::TelaManager::previousTela->back(), zunko::caminhoCenaZunko);
     // The game waits for its panel.
     ASSERT_NE(Painel(), nullptr);
     EXPECT_TRUE(Painel()->GetGameObject().ActiveSelf());
