@@ -219,7 +219,7 @@ TEST_F(ParentalTest, ARightAnswerShowsTheProductThenOpensThePageOnceAndClosesThe
     game->AdvanceSeconds(1);
     EXPECT_FALSE(Carregada(zunko::nomeCenaParental));
     EXPECT_TRUE(Carregada(zunko::nomeCenaInicio));
-    EXPECT_TRUE(TelaManager::previousTela.empty());
+    EXPECT_TRUE(TelaManager::previousTela->empty());
     EXPECT_TRUE(zunko::Hub::BotaoManager()->botaoHome->ActiveSelf());
     EXPECT_FALSE(zunko::Hub::BotaoManager()->botaoVoltar->ActiveSelf());
     game->AdvanceSeconds(3);
