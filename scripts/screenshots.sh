@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshot matrix: every screen at every window size, from the real program (headless).
+# Screenshot matrix: every screen at every window size, then the puppy's looks, from the real program
+# (headless). These pictures are for a person to look at; no test checks them.
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
 # BUILD_DIR defaults to build/release, OUT_DIR to build/screenshots. Prints one line per picture.
 set -euo pipefail
@@ -61,3 +62,17 @@ wait 1.5"
         shot "$scene" "$size" "$scene" "$work/fresh" "wait 2"
     done
 done
+
+# The puppy's looks, each from its own save (docs/feel/save.sh), at the design size only.
+look() {
+    local name=$1
+    shift
+    docs/feel/save.sh "$program" "$work/look" "$@"
+    shot "pet_$name" 1280x720 Zunko "$work/look" "wait 2"
+}
+look feliz felicidade=90 statuscoco=2
+look triste felicidade=12
+look doente saude=12
+look sonolento energia=10
+look sujo felicidade=80 statusCountsujo=135
+look dormindo saude=15 felicidade=50 dormindo=1

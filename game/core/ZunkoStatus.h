@@ -148,17 +148,19 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-    // Running state, for inspection.
-    float GetTimeRunning() const { return timeRunning; }
-    int GetCountEnergia() const { return countEnergia; }
-    int GetCountAlimentacao() const { return countAlimentacao; }
-    int GetCountSaude() const { return countSaude; }
-    int GetCountFelicidade() const { return countFelicidade; }
-    int GetCountSujo() const { return countSujo; }
-    int GetCountCoco() const { return countCoco; }
-    int GetCountHumor() const { return countHumor; }
-    int GetCountEducacional() const { return countEducacional; }
-    int GetCountBalao() const { return countBalao; }
+    // Running state, in ticks unless said (the counters marked saved go to the save).
+    /// Seconds accumulated toward the next tick.
+    float timeRunning = 0;
+    int countEnergia = 0;     // saved
+    int countAlimentacao = 0; // saved
+    int countSaude = 0;       // saved
+    int countFelicidade = 0;  // saved
+    int countSujo = 0;        // saved
+    int countCoco = 0;        // saved
+    /// Cooldown of the mood sounds.
+    int countHumor = 0;
+    int countEducacional = 0;
+    int countBalao = 0;
 
 private:
     void AddMoedas(int value);
@@ -172,16 +174,6 @@ private:
     static constexpr RunValue<float, NecessidadeFelicidade> felicidade{};
     static constexpr RunValue<int, struct ZunkoStatusCoco> coco{};
 
-    float timeRunning = 0;
-    int countEnergia = 0;
-    int countAlimentacao = 0;
-    int countSaude = 0;
-    int countFelicidade = 0;
-    int countSujo = 0;
-    int countCoco = 0;
-    int countHumor = 0;
-    int countEducacional = 0;
-    int countBalao = 0;
     bool sujoAux = false;
     bool dormindoAux = false;
 };

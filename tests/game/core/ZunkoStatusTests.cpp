@@ -73,21 +73,21 @@ TEST_F(PetTest, RunsAtMostOneTickPerFrame)
 {
     Gravar({});
     ZunkoStatus& status = AbrirEIniciar();
-    const int antes = status.GetCountCoco();
-    const float resto = status.GetTimeRunning();
+    const int antes = status.countCoco;
+    const float resto = status.timeRunning;
 
     engine::Time::SetTimeScale(540); // one frame of 9 s
     game->Step();
     engine::Time::SetTimeScale(1);
-    EXPECT_EQ(status.GetCountCoco(), antes + 1);
-    EXPECT_NEAR(status.GetTimeRunning(), resto + 5, 1e-3);
+    EXPECT_EQ(status.countCoco, antes + 1);
+    EXPECT_NEAR(status.timeRunning, resto + 5, 1e-3);
 
     game->Step(); // the surplus gives the next frame its tick
-    EXPECT_EQ(status.GetCountCoco(), antes + 2);
-    EXPECT_NEAR(status.GetTimeRunning(), resto + 1 + engine::Time::FixedStep, 1e-3);
+    EXPECT_EQ(status.countCoco, antes + 2);
+    EXPECT_NEAR(status.timeRunning, resto + 1 + engine::Time::FixedStep, 1e-3);
 
     game->AdvanceSeconds(40); // at normal speed one tick every 4 s
-    EXPECT_EQ(status.GetCountCoco(), antes + 12);
+    EXPECT_EQ(status.countCoco, antes + 12);
 }
 
 TEST_F(PetTest, NeedsMoveAtTheAwakeAsleepAndDirtyRates)
@@ -133,7 +133,7 @@ TEST_F(PetTest, GetsDirtyAfterItsAwakeTicks)
     EXPECT_FALSE(Hub::Zunko()->IsSujo());
     Ticks(1);
     EXPECT_TRUE(Hub::Zunko()->IsSujo());
-    EXPECT_EQ(status.GetCountSujo(), 135);
+    EXPECT_EQ(status.countSujo, 135);
 }
 
 TEST_F(PetTest, NeverMakesAFourthDropping)
@@ -147,7 +147,7 @@ TEST_F(PetTest, NeverMakesAFourthDropping)
     Ticks(450);
     EXPECT_EQ(ZunkoStatus::GetCoco(), 3);
     EXPECT_EQ(CocosVisiveis(cocos), 3); // the box has room for four
-    EXPECT_EQ(status.GetCountCoco(), 0);
+    EXPECT_EQ(status.countCoco, 0);
 }
 
 TEST_F(PetTest, CatchesUpOnClosedTime)
@@ -186,10 +186,10 @@ TEST_F(PetTest, CatchesUpOnClosedTime)
         ZunkoStatus& status = Abrir(); // recovered, not yet started
         EsperarNecessidades(caso.esperado, caso.nome);
         EXPECT_EQ(ZunkoStatus::GetCoco(), caso.coco);
-        EXPECT_EQ(status.GetCountCoco(), caso.countCoco);
-        EXPECT_FLOAT_EQ(status.GetTimeRunning(), caso.timeRunning);
-        EXPECT_EQ(status.GetCountSujo(), caso.salvo.countSujo); // no dirt while closed
-        EXPECT_EQ(status.GetCountEducacional(), status.educacionalTempo - 2);
+        EXPECT_EQ(status.countCoco, caso.countCoco);
+        EXPECT_FLOAT_EQ(status.timeRunning, caso.timeRunning);
+        EXPECT_EQ(status.countSujo, caso.salvo.countSujo); // no dirt while closed
+        EXPECT_EQ(status.countEducacional, status.educacionalTempo - 2);
         Fechar();
     }
 }
@@ -201,7 +201,7 @@ TEST_F(PetTest, ClockBehindTheCheckpointReplaysNothing)
     engine::LogCapture log;
     ZunkoStatus& status = Abrir();
     EXPECT_TRUE(log.Contains("antes do ponto de controle"));
-    EXPECT_FLOAT_EQ(status.GetTimeRunning(), 0);
+    EXPECT_FLOAT_EQ(status.timeRunning, 0);
     EXPECT_FLOAT_EQ(ZunkoStatus::GetFelicidade(), 50);
 }
 
@@ -273,13 +273,13 @@ TEST_F(PetTest, MinigameCostAndRewardApplyOnceOnReturn)
 
     ZunkoStatus& status = AbrirEIniciar();
     EsperarNecessidades({0, 87, 85, 65}, "CORRIDA");
-    EXPECT_EQ(status.GetCountSujo(), 25);
+    EXPECT_EQ(status.countSujo, 25);
     EXPECT_EQ(store->GetInt("zunkopet_01_minigameCompleted", 99), -1);
 
     Fechar();
     ZunkoStatus& again = AbrirEIniciar();
     EsperarNecessidades({0, 87, 85, 65}, "de novo");
-    EXPECT_EQ(again.GetCountSujo(), 25);
+    EXPECT_EQ(again.countSujo, 25);
 }
 
 TEST_F(PetTest, StoredMinigameThreeOrMoreIsInvalid)
@@ -294,7 +294,7 @@ TEST_F(PetTest, StoredMinigameThreeOrMoreIsInvalid)
     // The failure does not leave the screen half prepared.
     EXPECT_FLOAT_EQ(Medidor("saude").GetPercentage(), 40);
     EXPECT_EQ(CocosVisiveis(cocos), 2);
-    EXPECT_GE(status.GetCountBalao(), status.balaoTempo);
+    EXPECT_GE(status.countBalao, status.balaoTempo);
 }
 
 TEST_F(PetTest, MinigameNeedsEnergyAboveTwenty)
@@ -320,15 +320,14 @@ TEST_F(PetTest, FreshInstallStartsFromTheFirstRunValuesUntilTheTutorialIsDone)
     EsperarNecessidades({75, 80, 50, 90}, "primeira vez");
     EXPECT_EQ(ZunkoStatus::GetCoco(), 1);
     EXPECT_EQ(CocosVisiveis(cocos), 1);
-    for (int contador : {status.GetCountEnergia(), status.GetCountAlimentacao(), status.GetCountSaude(),
-                         status.GetCountFelicidade(), status.GetCountSujo(), status.GetCountCoco(),
-                         status.GetCountEducacional()})
+    for (int contador : {status.countEnergia, status.countAlimentacao, status.countSaude,
+                         status.countFelicidade, status.countSujo, status.countCoco, status.countEducacional})
         EXPECT_EQ(contador, 0);
 
     ASSERT_TRUE(Hub::TutorialManager()) << "the tutorial opens as a pop-up";
     EXPECT_EQ(zunko::TelaManager::previousTela.Valor(), std::vector<std::string>{"Tutorial"});
     Ticks(3);
-    EXPECT_EQ(status.GetCountEducacional(), 0) << "care tips wait while the tutorial runs";
+    EXPECT_EQ(status.countEducacional, 0) << "care tips wait while the tutorial runs";
 
     // Closing and coming back before the tutorial is done starts over, wallet included.
     DataBase::GastaMoedas(50);
@@ -357,9 +356,9 @@ TEST_F(PetTest, StartingAsleepDiscardsTheEnergyCounter)
 {
     Gravar({.countEnergia = 2, .dormindo = true});
     ZunkoStatus& status = Abrir();
-    EXPECT_EQ(status.GetCountEnergia(), 2);
+    EXPECT_EQ(status.countEnergia, 2);
     game->Step();
-    EXPECT_EQ(status.GetCountEnergia(), 0);
+    EXPECT_EQ(status.countEnergia, 0);
 }
 
 TEST_F(PetTest, CleaningDroppingsAndPettingPayCoins)
@@ -391,11 +390,11 @@ TEST_F(PetTest, MoodSoundsHaveAFourTickCooldownAndOnlyForHappyOrSadMoods)
         Gravar({.felicidade = felicidade});
         ZunkoStatus& status = AbrirEIniciar();
         bool tocou = false;
-        int anterior = status.GetCountHumor();
+        int anterior = status.countHumor;
         for (int i = 0; i < 200; ++i)
         {
             Ticks(1);
-            const int agora = status.GetCountHumor();
+            const int agora = status.countHumor;
             if (anterior > 0)
                 EXPECT_EQ(agora, anterior - 1);
             else
@@ -417,13 +416,13 @@ TEST_F(PetTest, BalloonGoesToTheFirstCriticalNeedInOrder)
     EXPECT_FALSE(baloes["alimentacao"]->IsActiveLoop());
     EXPECT_FALSE(baloes["energia"]->IsActiveLoop());
     EXPECT_TRUE(zunko::BalaoNotificacao::IsAnimado());
-    EXPECT_EQ(status.GetCountBalao(), status.balaoTempo + 1);
+    EXPECT_EQ(status.countBalao, status.balaoTempo + 1);
     Fechar();
 
     Gravar({});
     ZunkoStatus& calma = AbrirEIniciar();
     Ticks(1);
-    EXPECT_EQ(calma.GetCountBalao(), 0) << "nothing critical: wait another round";
+    EXPECT_EQ(calma.countBalao, 0) << "nothing critical: wait another round";
 }
 
 TEST_F(PetTest, CareTipComesTwoTicksAfterStartAndNeverWhileAsleep)

@@ -237,7 +237,7 @@ TEST_F(AmbientesTest, LeavingThePetShopUnrinsedCleansWithoutTheBonus)
     Manager().SetCurrentAmbiente(Ambiente::QUINTAL);
     EXPECT_FALSE(zunko.IsEnsaboado());
     EXPECT_TRUE(zunko.IsEnxaguado());
-    EXPECT_EQ(Status().GetCountSujo(), 0);
+    EXPECT_EQ(Status().countSujo, 0);
     game->AdvanceSeconds(4);
     EXPECT_EQ(DataBase::GetMoedas(), moedas);
 }

@@ -145,7 +145,7 @@ TEST_F(TelaZunkoTest, AWashPaysOnlyForADirtyPetRinsedInThePetShop)
             game->AdvanceSeconds(3.05);
         }
         EXPECT_EQ(DataBase::GetMoedas(), moedas + bonus);
-        EXPECT_EQ(Status().GetCountSujo(), 0);
+        EXPECT_EQ(Status().countSujo, 0);
         game->GetEngine().QueueUnload(nomeCenaZunko);
         game->Step();
     }
