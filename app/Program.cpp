@@ -88,6 +88,20 @@ Program::~Program()
 
 int Program::Run()
 {
+    if (int code = Begin(); code != 0)
+        return code;
+    if (options.headless)
+        RunHeadless();
+    else
+        while (WindowedFrame())
+        {
+        }
+    Finish();
+    return 0;
+}
+
+int Program::Begin()
+{
     // The start screen when the game has one, else the pet's screen.
     std::string first = options.scene;
     if (first.empty())
@@ -98,11 +112,7 @@ int Program::Run()
         return 2;
     }
     engine->LoadNow(first, engine::LoadSceneMode::SINGLE);
-    if (options.headless)
-        RunHeadless();
-    else
-        RunWindowed();
-    Finish();
+    lastFrame = std::chrono::steady_clock::now();
     return 0;
 }
 
@@ -128,54 +138,51 @@ void Program::RunHeadless()
     ApplyScript(lastFrame);
 }
 
-void Program::RunWindowed()
+bool Program::WindowedFrame()
 {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double accumulator = 0;
-    std::uint64_t tick = 0;
-    while (running)
+    if (!running)
+        return false;
+    auto frameStart = Clock::now();
+    SDL_Event event;
+    if (paused && pacedBySleep && SDL_WaitEventTimeout(&event, 50))
+        HandleEvent(event); // in the background: sleep until something happens
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+    auto now = Clock::now();
+    accumulator += std::chrono::duration<double>(now - lastFrame).count();
+    lastFrame = now;
+    // While playing, never try to catch up more than a few steps after a stall: the game slows instead
+    // of freezing. While paused nothing steps, but a script's time still passes.
+    if (!paused && accumulator > 5 * engine::Time::FixedStep)
+        accumulator = 5 * engine::Time::FixedStep;
+    while (running && accumulator >= engine::Time::FixedStep)
     {
-        auto frameStart = Clock::now();
-        SDL_Event event;
-        if (paused && SDL_WaitEventTimeout(&event, 50))
-            HandleEvent(event); // in the background: sleep until something happens
-        while (SDL_PollEvent(&event))
-            HandleEvent(event);
-        auto now = Clock::now();
-        accumulator += std::chrono::duration<double>(now - last).count();
-        last = now;
-        // While playing, never try to catch up more than a few steps after a stall: the game slows instead
-        // of freezing. While paused nothing steps, but a script's time still passes.
-        if (!paused && accumulator > 5 * engine::Time::FixedStep)
-            accumulator = 5 * engine::Time::FixedStep;
-        while (running && accumulator >= engine::Time::FixedStep)
-        {
-            accumulator -= engine::Time::FixedStep;
-            ApplyScript(tick++);
-            if (!paused && running)
-            {
-                engine->Step();
-                ++steps;
-            }
-            if (engine->QuitRequested() || (options.frames && steps >= *options.frames))
-                running = false;
-        }
+        accumulator -= engine::Time::FixedStep;
+        ApplyScript(tick++);
         if (!paused && running)
         {
-            engine->Draw();
-            graphics->Present();
-            // Vsync normally paces the loop; where it does not (a virtual screen, a driver without it) a
-            // short sleep keeps the game from spinning a core at hundreds of frames per second.
-            // The quality level may draw less often than the logical step (the steps still catch up).
-            const auto frameBudget = std::chrono::duration<double>(std::max(
-                static_cast<double>(engine::Time::FixedStep), 1.0 / engine::Quality::Current().drawRate));
-            auto spent = Clock::now() - frameStart;
-            if (spent < frameBudget)
-                SDL_Delay(static_cast<Uint32>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(frameBudget - spent).count()));
+            engine->Step();
+            ++steps;
         }
+        if (engine->QuitRequested() || (options.frames && steps >= *options.frames))
+            running = false;
     }
+    if (!paused && running)
+    {
+        engine->Draw();
+        graphics->Present();
+        // Vsync normally paces the loop; where it does not (a virtual screen, a driver without it) a
+        // short sleep keeps the game from spinning a core at hundreds of frames per second.
+        // The quality level may draw less often than the logical step (the steps still catch up).
+        const auto frameBudget = std::chrono::duration<double>(std::max(
+            static_cast<double>(engine::Time::FixedStep), 1.0 / engine::Quality::Current().drawRate));
+        auto spent = Clock::now() - frameStart;
+        if (pacedBySleep && spent < frameBudget)
+            SDL_Delay(static_cast<Uint32>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(frameBudget - spent).count()));
+    }
+    return running;
 }
 
 void Program::HandleEvent(const SDL_Event& event)

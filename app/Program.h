@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace engine
@@ -26,8 +28,18 @@ public:
     ~Program();
     int Run();
 
+    /// Loads the first screen; an exit code other than 0 when it cannot.
+    int Begin();
+    /// One pass of the windowed loop: events, the logical steps that are due, one drawn frame. False once
+    /// the run is over. Where the host paces the frames itself (a browser), `pacedBySleep` is false.
+    bool WindowedFrame();
+    /// The page went out of sight (true) or came back: the same pause as a minimised window.
+    void SetHidden(bool hidden) { SetPaused(hidden); }
+    /// Saves as on a window close and ends the run.
+    void Finish();
+    bool pacedBySleep = true;
+
 private:
-    void RunWindowed();
     void RunHeadless();
     void HandleEvent(const SDL_Event& event);
     void ApplyScript(std::uint64_t frame);
@@ -37,7 +49,6 @@ private:
     void Resize(int width, int height);
     void LogSize(const char* why);
     void TakeScreenshot(const std::string& path);
-    void Finish();
     engine::Vector2 ToOutputPixels(float windowX, float windowY) const;
 
     Options options;
@@ -45,6 +56,9 @@ private:
     std::unique_ptr<engine::Services> services;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Graphics> graphics;
+    std::chrono::steady_clock::time_point lastFrame{};
+    double accumulator = 0;
+    std::uint64_t tick = 0;
     bool running = true;
     bool paused = false;
     bool finished = false;

@@ -328,8 +328,8 @@ Scene& Engine::Build(const SceneCatalogue::Entry& entry, LoadSceneMode mode)
     for (std::size_t i = 0; i < scene.roots.size(); ++i)
         ComeToLife(*scene.roots[i]);
     auto callbacks = loadedCallbacks;
-    for (auto& [id, cb] : callbacks)
-        Guard("sceneLoaded", nullptr, [&] { cb(scene, mode); });
+    for (auto& entry : callbacks)
+        Guard("sceneLoaded", nullptr, [&] { entry.second(scene, mode); });
     return scene;
 }
 
@@ -442,8 +442,8 @@ void Engine::SendPause(bool isPaused)
         if (Component* c = h.Get())
             Guard("OnApplicationPause", c, [c, isPaused] { c->OnApplicationPause(isPaused); });
     auto listeners = pauseListeners;
-    for (auto& [id, l] : listeners)
-        Guard("pause", nullptr, [&] { l(isPaused); });
+    for (auto& entry : listeners)
+        Guard("pause", nullptr, [&] { entry.second(isPaused); });
 }
 
 void Engine::SendQuit()
@@ -455,8 +455,8 @@ void Engine::SendQuit()
         if (Component* c = h.Get())
             Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
     auto listeners = quitListeners;
-    for (auto& [id, l] : listeners)
-        Guard("quit", nullptr, [&] { l(); });
+    for (auto& entry : listeners)
+        Guard("quit", nullptr, [&] { entry.second(); });
 }
 
 void Engine::Shutdown()
@@ -473,8 +473,8 @@ void Engine::Shutdown()
     if (quitting)
     {
         auto listeners = quitListeners;
-        for (auto& [id, l] : listeners)
-            Guard("quit", nullptr, [&] { l(); });
+        for (auto& entry : listeners)
+            Guard("quit", nullptr, [&] { entry.second(); });
     }
     quitListeners.clear();
     pauseListeners.clear();

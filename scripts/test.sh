@@ -15,3 +15,5 @@ ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 # The game as it ships: installed, packaged, lintian-clean. It packs the ASan build above rather than
 # compiling a release build too (that would double the build); scripts/package.sh makes the release .deb.
 scripts/check-package.sh build/asan
+# The browser build, when one was made (scripts/web.sh): played in headless Chromium.
+scripts/web-smoke.sh

@@ -134,3 +134,30 @@ if [ ! -f "$deps/sqlite.done" ]; then
 fi
 
 echo "web: dependencies ready in $prefix"
+
+# The page's files: the art and the synthesised sounds from a build for this machine, and the fonts.
+scripts/deps.sh
+cmake -S . -B build/web-native -DCMAKE_BUILD_TYPE=Release -DZUNKO_TESTS=OFF -DZUNKO_BENCH=OFF >/dev/null
+cmake --build build/web-native -j"$jobs" --target zunko_art zunko_sounds >/dev/null
+data=$top/build/web-data
+rm -rf "$data" && mkdir -p "$data/fonts"
+cp -r build/web-native/assets/. "$data/"
+find "$data" -name '*.tsv' -delete
+cp /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf \
+   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$data/fonts/"
+
+echo "web: building the game"
+cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node || echo node);--no-experimental-fetch" \
+    -DZUNKO_WEB_PREFIX="$prefix" -DZUNKO_WEB_ASSETS="$data" >build/web-build.log 2>&1 ||
+    { tail -n 30 build/web-build.log; exit 1; }
+cmake --build build/web-build -j"$jobs" --target zunkopet >>build/web-build.log 2>&1 ||
+    { grep -E 'error|Error' build/web-build.log | head -n 30; exit 1; }
+
+out=$top/build/web
+rm -rf "$out" && mkdir -p "$out"
+cp app/web/index.html "$out/index.html"
+cp build/web-build/app/zunkopet.js build/web-build/app/zunkopet.wasm build/web-build/app/zunkopet.data "$out/"
+total=$(cat "$out"/* | gzip -9 | wc -c)
+echo "web: build/web/ is ready ($(du -sh "$out" | cut -f1), $((total / 1024)) KiB gzipped); serve it with"
+echo "     python3 -m http.server -d build/web 8000   and open http://localhost:8000/"

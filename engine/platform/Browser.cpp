@@ -29,6 +29,13 @@ bool StartsWith(const std::string& s, const char* prefix)
     return s.rfind(prefix, 0) == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page opens in a new tab of the same browser.
+bool XdgOpen(const std::string& url)
+{
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+#else
 bool XdgOpen(const std::string& url)
 {
     // An argument vector, never a shell: the address cannot become a command.
@@ -45,6 +52,7 @@ bool XdgOpen(const std::string& url)
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 } // namespace
 
 bool Browser::IsAllowed(const std::string& url)

@@ -31,6 +31,7 @@ constexpr const char* SelectPending = "SELECT id, at_local, coalesce(title, ''),
                                       "coalesce(profile, ''), coalesce(badge, -1), coalesce(user_data, '') "
                                       "FROM reminders ORDER BY at_local, id";
 
+#ifndef __EMSCRIPTEN__
 /// Runs between fork and exec: async-signal-safe calls only.
 void CloseFrom(int first, int keep, int limit)
 {
@@ -42,6 +43,7 @@ void CloseFrom(int first, int keep, int limit)
         if (fd != keep)
             close(fd);
 }
+#endif
 } // namespace
 
 NotificationService::NotificationService(PreferenceStore& store) : store(store) {}
@@ -157,6 +159,11 @@ bool NotificationService::LaunchCompanion()
     store.Commit();
     if (Pending().empty())
         return false;
+#ifdef __EMSCRIPTEN__
+    // A page has no program that runs while it is closed: the reminders stay in the save only.
+    Log::Info("No navegador não há programa de lembretes; os lembretes não serão mostrados");
+    return false;
+#else
 
     // A running companion holds this lock for as long as it watches the file, and re-reads the table
     // after letting go of it, so a reminder scheduled at any moment is seen by one of them.
@@ -252,6 +259,7 @@ bool NotificationService::LaunchCompanion()
     }
     Log::Info("Iniciado " + program + " para mostrar os lembretes");
     return true;
+#endif
 }
 
 NotificationService* NotificationService::Current()

@@ -1,11 +1,15 @@
 #include "engine/render/FontLibrary.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
+#ifndef ZUNKO_BUNDLED_FONTS
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZUNKO_LEAK_CHECKS 1
@@ -42,6 +46,29 @@ FontLibrary::~FontLibrary()
         TTF_CloseFont(emoji);
 }
 
+#ifdef ZUNKO_BUNDLED_FONTS
+// Where there is no fontconfig (the browser), the fonts travel with the game's files.
+std::string FontLibrary::FindFile(const std::string& family, bool bold)
+{
+    const std::string name = Lower(family);
+    std::string file;
+    if (name == Lower(DefaultFamily))
+        file = bold ? "fonts/ComicNeue-Bold.otf" : "fonts/ComicNeue-Regular.otf";
+    else if (name == Lower(FallbackFamily))
+        file = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
+    else if (name == "noto color emoji")
+        file = "fonts/NotoColorEmoji.ttf";
+    if (file.empty())
+        return {};
+    std::string path = Assets::Path(file);
+    if (std::FILE* f = std::fopen(path.c_str(), "rb"))
+    {
+        std::fclose(f);
+        return path;
+    }
+    return {};
+}
+#else
 std::string FontLibrary::FindFile(const std::string& family, bool bold)
 {
     if (!FcInit())
@@ -72,6 +99,7 @@ std::string FontLibrary::FindFile(const std::string& family, bool bold)
     FcPatternDestroy(pattern);
     return file;
 }
+#endif
 
 std::string FontLibrary::FileFor(const std::string& family, bool bold)
 {

@@ -41,8 +41,6 @@ constexpr Vector2 tamanhoZunko{1.9f, 1.52f};
 /// The pet's centre above its paws (the art's paws are at 92.5% of its height).
 constexpr float centroZunko = 0.646f;
 constexpr float larguraFaixa = 12;
-const engine::Color marrom{0.353f, 0.227f, 0.161f, 1};
-const engine::Color branco{1, 1, 1, 1};
 
 engine::SpriteRenderer& Sprite(engine::GameObject& objeto, const std::string& asset, Vector2 tamanho,
                                const std::string& camada, int ordem)
