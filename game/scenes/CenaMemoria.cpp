@@ -163,7 +163,7 @@ void MontarBuraco(engine::GameObject& container, const ClipsBuraco& clips, int i
     Sprite(Filho(buraco, "Fundo"), "memoria/buraco.svg", {larguraBuraco, larguraBuraco * 110 / 200},
            "Objetos", base);
     engine::GameObject& osso = Filho(buraco, "Osso", ossoBaixo);
-    Sprite(osso, "memoria/osso.svg", {1.0f, 0.5f}, "Objetos", base + 2);
+    Sprite(osso, "memoria/osso.svg", {1.12f, 0.56f}, "Objetos", base + 2);
     osso.GetTransform().SetLocalScale({0, 0});
     Sprite(Filho(buraco, "Monte", {0, 0.12f}), "memoria/monte.svg",
            {larguraBuraco, larguraBuraco * 130 / 200}, "Objetos", base + 3);

@@ -287,3 +287,44 @@ TEST_F(Programa, FullScreenTwiceAndAResizeWithTheShopOpenLookLikeAFreshStartAtTh
     SDL_FreeSurface(x);
     SDL_FreeSurface(y);
 }
+
+// docs/scripts/memoria.txt: from the start screen through the menu and a whole memory game (seed 1) and
+// back to the pet. The store then holds the coins won, no finished marker and the needs moved by the
+// game.
+TEST_F(Programa, TheMemoryGameScriptPaysItsCoinsAndTheReturnAppliesTheGame)
+{
+    const std::string save = (pasta / "save").string();
+    // A first start that reaches the pet's screen sets the initial needs and coins; then the player is
+    // taken past the first-run tutorial, with room for the game's happiness to show.
+    const std::string entrada = Escrever("entrada.txt", "wait 1\ntap 640 580\nwait 2\nquit\n");
+    ASSERT_EQ(Rodar({"--headless", "--data-dir", save, "--script", entrada}).codigo, 0);
+    float energia = 0, alimentacao = 0, saude = 0;
+    int moedas = 0;
+    {
+        engine::PreferenceStore store(save);
+        store.SetInt("zunkopet_01_tutorial", 1);
+        store.SetFloat("zunkopet_01_statusfelicidade", 50);
+        energia = store.GetFloat("zunkopet_01_statusenergia");
+        alimentacao = store.GetFloat("zunkopet_01_statusalimentacao");
+        saude = store.GetFloat("zunkopet_01_statussaude");
+        moedas = store.GetInt("zunkopet_01_moedas");
+        store.Commit();
+    }
+    ASSERT_GT(moedas, 0);
+
+    const std::string roteiro = std::string(ZUNKO_TEST_SOURCE_DIR) + "/docs/scripts/memoria.txt";
+    auto r = Rodar({"--headless", "--verbose", "--seed", "1", "--data-dir", save, "--script", roteiro});
+    ASSERT_EQ(r.codigo, 0) << r.saida;
+    // The run played the turns the script was written for.
+    EXPECT_NE(r.saida.find("Memória: 5 osso(s) nos buracos 4, 5, 6, 7, 9"), std::string::npos) << r.saida;
+
+    engine::PreferenceStore store(save);
+    EXPECT_EQ(store.GetInt("zunkopet_01_moedas"), moedas + 17) << "1 + 1 + 1 + 2 + 3 + 4 + 5 coins";
+    EXPECT_LT(store.GetInt("zunkopet_01_minigameCompleted", -1), 0) << "the marker is cleared on the return";
+    // The memory game costs 8 energy, 10 food and 8 health and gives 15 happiness; the minute away is
+    // replayed as closed time, which may take a point more.
+    EXPECT_NEAR(store.GetFloat("zunkopet_01_statusenergia"), energia - 8, 1.5);
+    EXPECT_NEAR(store.GetFloat("zunkopet_01_statusalimentacao"), alimentacao - 10, 2.5);
+    EXPECT_NEAR(store.GetFloat("zunkopet_01_statussaude"), saude - 8, 1.5);
+    EXPECT_NEAR(store.GetFloat("zunkopet_01_statusfelicidade"), 65, 1.5);
+}
