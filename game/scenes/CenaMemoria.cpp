@@ -255,8 +255,7 @@ void FiguraMemoria(engine::GameObject& area)
     dedo.GetComponent<engine::Image>()->raycastTarget = false;
     // The finger taps.
     auto toque = std::make_shared<AnimationClip>("toque", 1.0f, true);
-    toque->Position("",
-                    {{0, {235, 55}, Ease::EASE_IN}, {0.3f, {235, 25}, Ease::EASE_OUT}, {0.45f, {235, 55}}});
+    toque->Position("", {{0, {0, 12}, Ease::EASE_IN}, {0.3f, {0, -14}, Ease::EASE_OUT}, {0.45f, {0, 12}}});
     dedo.AddComponent<engine::Animator>().AddState("toque", toque);
 }
 
