@@ -218,3 +218,17 @@ TEST_F(MemoriaTest, TheReturnAppliesTheGamesCostsAndHappinessOnce)
     EXPECT_NEAR(zunko::ZunkoStatus::GetFelicidade(), 65, 1);
     EXPECT_EQ(DataBase::GetMoedas(), moedasIniciais + 1);
 }
+
+// The window closed (or the process killed: each frame's changes are already committed) between the pop-up
+// and the finished marker: the coins paid stay, no marker, so the pet gets neither costs nor happiness.
+TEST_F(MemoriaTest, QuittingBetweenThePopupAndTheMarkerKeepsOnlyTheCoins)
+{
+    AbrirMemoria();
+    Comecar(30);
+    GanhaRodada();
+    EsperaPopup();
+    game->AdvanceSeconds(1);
+    game->Restart(0);
+    EXPECT_EQ(DataBase::GetMoedas(), moedasIniciais + 1);
+    EXPECT_FALSE(DataBase::GetMinigameCompleted().has_value());
+}
