@@ -109,7 +109,7 @@ TEST_F(MemoriaTest, ATiredPetGetsTheMascotsMessageTheMenuHidesAndTheEnergyGaugeP
     EXPECT_FALSE(Carregada(zunko::nomeCenaMemoria));
 }
 
-// The games the next screens will bring are locked until their scene exists; a locked button takes no press.
+// A button is live only when the game has its screen.
 TEST_F(MemoriaTest, EveryGameHasItsScreenAndNoLock)
 {
     JogoSalvo(zunko::Ambiente::QUINTAL, moedasIniciais);
@@ -168,4 +168,22 @@ TEST_F(MemoriaTest, TheRestartButtonSkipsThePanelOnce)
     zunko::TelaManager::LoadTela(zunko::caminhoCenaMemoria, false);
     game->AdvanceSeconds(0.5);
     EXPECT_NE(Painel(), nullptr);
+}
+
+// A button whose screen is not in the catalogue is shown locked and takes no press.
+TEST_F(MemoriaTest, AButtonWithoutItsScreenIsLockedAndTakesNoPress)
+{
+    JogoSalvo(zunko::Ambiente::QUINTAL, moedasIniciais);
+    AbrirZunko();
+    Menu().SetActive(true);
+    game->Step();
+    MinigameMenu& botao = Botao("BotaoCorrida");
+    botao.telaDestino = "Assets/_Scenes/NaoExiste.cena";
+    botao.Init();
+    EXPECT_FALSE(botao.Disponivel());
+    EXPECT_TRUE(botao.GetGameObject().Find("IconeLock")->ActiveSelf());
+    botao.OnPointerDown({});
+    EXPECT_FALSE(zunko::ClickBounce::isBloqueado);
+    game->AdvanceSeconds(1);
+    EXPECT_TRUE(Carregada(zunko::nomeCenaZunko));
 }
