@@ -258,6 +258,9 @@ Base MontarBase(engine::Scene& scene, Vector2 posicaoZunko, bool asas, float yCh
     engine::GameObject& ponto = Filho(frame, "PontoCamera", {cameraAFrente, 0});
     engine::GameObject& ceu = Filho(ponto, "Ceu");
     Sprite(ceu, "esportes/ceu.svg", {9.6f * 1.5f, 5.4f * 1.5f}, "Fundo", -90);
+    // Earth under the path, for windows taller than the world (the path's strip ends at y -3.4).
+    engine::GameObject& terra = Filho(ponto, "Terra", {0, -5.2f});
+    Sprite(terra, "esportes/terra.svg", {9.6f * 3, 4}, "Fundo", -55);
     engine::GameObject& zunko = Zunko(frame, posicaoZunko, asas);
     b.zunko = &zunko;
     // The ground object travels with the frame, under the pet.
