@@ -144,7 +144,7 @@ engine::GameObject& Zunko(engine::GameObject& frame, Vector2 posicao, bool asas)
     corpoFisico.constraints.freezeRotation = true;
     // Smaller than the picture: a near miss is a miss.
     auto& area = zunko.AddComponent<engine::BoxCollider2D>();
-    area.size = {1.15f, 0.85f};
+    area.size = {0.8f, 0.7f};
     area.offset = {0.15f, -0.05f};
     // The jump sound first, the hit sound second.
     zunko.AddComponent<engine::AudioSource>().clip = cena::Som(asas ? "bater_asas.ogg" : "pulo.ogg");
@@ -343,9 +343,9 @@ MundoEsporte MontarMundoCorrida(engine::Scene& scene)
         Sprite(imagem, "esportes/" + asset, tamanho, "Objetos", 5);
         return &m;
     };
-    engine::GameObject* poca = obstaculo("Poca", "poca.svg", {1.5f, 0.5f}, {1.0f, 0.22f});
-    engine::GameObject* tronco = obstaculo("Tronco", "tronco.svg", {1.3f, 0.71f}, {1.0f, 0.5f});
-    engine::GameObject* cerca = obstaculo("Cerca", "cerca.svg", {1.1f, 0.99f}, {0.85f, 0.75f});
+    engine::GameObject* poca = obstaculo("Poca", "poca.svg", {1.5f, 0.5f}, {0.8f, 0.15f});
+    engine::GameObject* tronco = obstaculo("Tronco", "tronco.svg", {1.3f, 0.71f}, {0.8f, 0.4f});
+    engine::GameObject* cerca = obstaculo("Cerca", "cerca.svg", {1.1f, 0.99f}, {0.6f, 0.6f});
     engine::GameObject& osso = Osso(*b.modelos);
     BonusMoeda(*b.modelos);
 
@@ -358,8 +358,9 @@ MundoEsporte MontarMundoCorrida(engine::Scene& scene)
     obstaculos.templatesGOs = Handles({poca, tronco, cerca});
     FabricaObjetos& premios = *b.mundo.premios;
     premios.maxItensVivosAoMesmoTempo = 4;
-    premios.valorMinimoCriarGO = 4;
-    premios.valorMaximoCriarGO = 7;
+    // About one bone every two seconds: a minute of play pays for a treat, not for the shop.
+    premios.valorMinimoCriarGO = 6;
+    premios.valorMaximoCriarGO = 10;
     // On the path (run into it), one jump up, a high (or double) jump up.
     premios.posicoesYCriarObjeto = {-1.25f, -0.35f, 0.45f};
     premios.posicoesZCriarObjeto = {0};
@@ -370,16 +371,17 @@ MundoEsporte MontarMundoCorrida(engine::Scene& scene)
     engine::GameObject& objetoJogo = scene.CreateObject("Corrida");
     auto& corrida = objetoJogo.AddComponent<minigames::Corrida>();
     LigaJogo(corrida, b);
-    // For a five-year-old: a slow start that takes about 100 s to reach the top speed, and a high jump.
-    corrida.velocidadeInicio = 3.5f;
-    corrida.velocidadeMaxima = 7;
-    corrida.aumentaVelocidade = 0.0006f;
-    corrida.forcaPulo = 7.1f;
+    // For a five-year-old: a slow start that takes about 100 s to reach the top speed, and a high, slow jump
+    // (1.8 units, 1.2 s in the air) that clears the fence for a whole second.
+    corrida.velocidadeInicio = 3;
+    corrida.velocidadeMaxima = 6;
+    corrida.aumentaVelocidade = 0.0005f;
+    corrida.forcaPulo = 5.9f;
     corrida.maxCliquesPulo = 2;
     corrida.xIniciaCorrida = 0;
     corrida.velocidadeAnda = 2.6f;
     corrida.tempoEsperaIniciaCorrida = 1;
-    b.mundo.personagem->GetGameObject().GetComponent<engine::Rigidbody2D>()->gravityScale = 1.6f;
+    b.mundo.personagem->GetGameObject().GetComponent<engine::Rigidbody2D>()->gravityScale = 1.0f;
     const Placar placar = MontarPlacar(*b.mundo.canvas, "esportes/osso.svg");
     corrida.metrosAtual = placar.atual;
     corrida.metrosRecorde = placar.recorde;
@@ -412,8 +414,8 @@ MundoEsporte MontarMundoFlipDog(engine::Scene& scene)
     cima.GetTransform().SetLocalScale({1, -1});
     Sprite(cima, "esportes/poste.svg", tamanhoPoste, "Objetos", 5);
     // The poles' boxes are a little narrower than the pictures (the leafy tops overhang).
-    Gatilho(postes, {0.5f, tamanhoPoste.y}, {0, -vao / 2 - tamanhoPoste.y / 2});
-    Gatilho(postes, {0.5f, tamanhoPoste.y}, {0, vao / 2 + tamanhoPoste.y / 2});
+    Gatilho(postes, {0.45f, tamanhoPoste.y}, {0, -vao / 2 - tamanhoPoste.y / 2});
+    Gatilho(postes, {0.45f, tamanhoPoste.y}, {0, vao / 2 + tamanhoPoste.y / 2});
     engine::GameObject& osso = Osso(*b.modelos);
     BonusMoeda(*b.modelos);
 
