@@ -66,11 +66,6 @@ void BalaoNotificacao::AtivaBalao()
             fonte->PlayOneShot(somBalao);
 }
 
-IconeBalao* BalaoNotificacao::BalaoAtual() const
-{
-    return mBalao.Get();
-}
-
 void BalaoNotificacao::StartAnimacoes()
 {
     if (IconeBalao* balao = mBalao.Get())

@@ -40,8 +40,6 @@ public:
     /// Some balloon is showing.
     static bool IsAnimado() { return isAnimando; }
     bool IsActiveLoop() const { return activeLoop; }
-    /// The variant showing, or nullptr.
-    IconeBalao* BalaoAtual() const;
 
 private:
     void MostrarVariante(bool value);

@@ -24,9 +24,6 @@ public:
     void OnDrag(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
 
-    bool IsMouseDown() const { return isMouseDown; }
-    bool IsDragging() const { return isDragging; }
-
 protected:
     ClickOrDrag() = default;
     ClickOrDrag(const ClickOrDrag&) = default;

@@ -22,9 +22,6 @@ public:
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
 
-    bool IsDown() const { return down; }
-    bool IsCompleted() const { return completed; }
-
 private:
     void MostrarGotas(bool value);
 

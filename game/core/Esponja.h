@@ -29,9 +29,7 @@ public:
     /// Enables or disables the environment selector's buttons, when there is an environment manager.
     void SeletoresAmbienteEnable(bool value);
 
-    bool IsDown() const { return isDown; }
     bool IsTriggering() const { return isTriggering; }
-    bool IsCompleted() const { return completed; }
     float ContBucha() const { return contBucha; }
 
 private:

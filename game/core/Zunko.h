@@ -125,9 +125,7 @@ public:
     void SetAcao(Acao newAcao);
     Acao GetAcao() const { return currentAcao; }
     void SetZunkoAbaixado(bool abaixar, bool forceApply);
-    bool IsAbaixado() const { return abaixado; }
     void SetCarinho(bool value);
-    bool IsCarinho() const { return carinho; }
     void Pular();
     void Cabecada();
     void Latir();
@@ -162,7 +160,6 @@ public:
 
     // Last trigger considered fired on each animator.
     const std::string& CurrentCorpoTrigger() const { return currentCorpoTrigger; }
-    const std::string& CurrentOlhoTrigger() const { return currentOlhoTrigger; }
     const std::string& CurrentBocaTrigger() const { return currentBocaTrigger; }
 
 private:

@@ -44,9 +44,4 @@ bool ZunkoAudios::IsPlaying() const
     return aSource && aSource->IsPlaying();
 }
 
-const engine::AudioClip* ZunkoAudios::ClipAtual() const
-{
-    return aSource ? aSource->clip.get() : nullptr;
-}
-
 } // namespace zunko

@@ -38,8 +38,6 @@ public:
     /// Pauses the source if it is playing.
     void FinishAudio();
     bool IsPlaying() const;
-    /// The clip last handed to the source (empty before the first play).
-    const engine::AudioClip* ClipAtual() const;
 
 private:
     void Tocar(const std::shared_ptr<const engine::AudioClip>& clip);

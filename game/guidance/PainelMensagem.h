@@ -68,7 +68,6 @@ public:
     void SetDelayToAllowHide(int value);
     /// A message is showing.
     bool IsActive() const { return isActive; }
-    bool IsManualHide() const { return manualHide; }
 
 private:
     engine::Routine HideWithDelay();

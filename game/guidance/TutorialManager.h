@@ -49,8 +49,6 @@ public:
     engine::Routine TransitionToNextStep();
     engine::Routine FinalizaTutorial();
 
-    bool IsFinalizado() const { return finalizado; }
-
 private:
     bool emTransicao = false;
     bool finalizado = false;

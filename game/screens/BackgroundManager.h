@@ -47,9 +47,6 @@ public:
     engine::AudioSource* SourceMain() const { return aSourceMain.Get(); }
     engine::AudioSource* SourceAmbiente() const { return aSourceAmbiente.Get(); }
     engine::AudioSource* SourceDormindo() const { return aSourceDormindo.Get(); }
-    float VolumeMain() const { return volumeMain; }
-    float VolumeAmbiente() const { return volumeAmbiente; }
-    float VolumeDormindo() const { return volumeDormindo; }
 
 private:
     void SeletorEnable(bool status);

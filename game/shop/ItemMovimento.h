@@ -58,8 +58,6 @@ public:
     void PlayaAudioItem(bool isSucesso);
 
     bool IsMoving() const { return isMoving; }
-    /// The copy being dragged, or empty.
-    engine::Handle<engine::GameObject> GameAux() const { return gameAux; }
     engine::Vector2 PosInicio() const { return posInicio; }
 
 private:
