@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
+#include "engine/Boot.h"
 #include "engine/Engine.h"
-#include "engine/Modules.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Install.h"
@@ -46,11 +46,11 @@ Program::Program(Options options_, engine::InputScript script_)
     engine::Random::Seed(options.seed ? *options.seed
                                       : static_cast<std::uint64_t>(
                                             std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::string dataDir =
-        options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir;
-    services = std::make_unique<engine::Services>(dataDir, nullptr);
-    engine = std::make_unique<engine::Engine>();
-    services->Install(*engine);
+    const engine::GameSettings settings = zunko::ConfiguracaoDoJogo();
+    std::string dataDir = options.dataDir.empty()
+                              ? engine::PreferenceStore::DefaultDataDir(settings.dataFolderName)
+                              : options.dataDir;
+    services = std::make_unique<engine::Services>(dataDir, nullptr, settings);
     windowedWidth = options.width > 0 ? options.width : DefaultWidth;
     windowedHeight = options.height > 0 ? options.height : DefaultHeight;
     graphics = options.headless ? engine::Graphics::CreateHeadless(windowedWidth, windowedHeight)
@@ -61,7 +61,8 @@ Program::Program(Options options_, engine::InputScript script_)
         std::string icon = engine::Install::IconFile("128x128");
         graphics->SetWindowIcon(icon.empty() ? engine::Assets::Path("art/ui_pet/icone.svg") : icon);
     }
-    engine::InstallModules(*engine);
+    engine = std::make_unique<engine::Engine>();
+    engine::Boot(*engine, *services, settings);
     // A headless picture is the same on every machine: the top quality level, whatever the hardware.
     if (options.headless)
         engine::Quality::Lock(true);

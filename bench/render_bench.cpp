@@ -81,7 +81,6 @@ void Populate(engine::testing::HeadlessGame& game)
         r.color = p.tint;
         r.sortingOrder = order++ % 7;
     }
-    engine::InstallRendering(game.GetEngine());
 }
 
 void EngineFrame(benchmark::State& state)

@@ -40,6 +40,11 @@ Engine::Engine()
 Engine::~Engine()
 {
     Shutdown();
+    scenes.clear();
+    // Modules and run data go after every object, last made first.
+    schedule.clear();
+    while (!modules.empty())
+        modules.pop_back();
     while (!runData.empty())
         runData.pop_back();
     if (current == this)
@@ -49,7 +54,7 @@ Engine::~Engine()
 Engine& Engine::Current()
 {
     if (!current)
-        throw Error("No engine is running");
+        throw Error("Nenhum motor em execução");
     return *current;
 }
 
@@ -96,12 +101,24 @@ void Engine::Draw()
 
 void Engine::RunHooks(Phase phase)
 {
-    std::vector<std::function<void()>> due;
-    for (auto& [id, hook] : hooks)
-        if (hook.first == phase)
-            due.push_back(hook.second);
-    for (auto& f : due)
-        Guard(phase == Phase::DRAW ? "Draw" : "frame", nullptr, f);
+    for (auto& [slot, module] : schedule)
+        if (slot.phase == phase)
+            Guard(phase == Phase::DRAW ? "Draw" : "frame", nullptr, [&, m = module] { m->Run(phase); });
+}
+
+void Engine::AddModule(std::shared_ptr<Module> module)
+{
+    Module* m = module.get();
+    modules.push_back(std::move(module));
+    for (const Module::Slot& slot : m->Slots())
+    {
+        auto at = std::find_if(schedule.begin(), schedule.end(),
+                               [&](const auto& s) {
+                                   return s.first.phase > slot.phase ||
+                                          (s.first.phase == slot.phase && s.first.order > slot.order);
+                               });
+        schedule.insert(at, {slot, m});
+    }
 }
 
 void Engine::StartAndUpdate()
@@ -388,38 +405,6 @@ void Engine::UnsubscribeLoaded(int id)
     loadedCallbacks.erase(id);
 }
 
-int Engine::AddHook(Phase phase, std::function<void()> hook)
-{
-    int id = nextId++;
-    hooks[id] = {phase, std::move(hook)};
-    return id;
-}
-
-void Engine::RemoveHook(int id)
-{
-    hooks.erase(id);
-}
-
-int Engine::AddPauseListener(std::function<void(bool)> listener)
-{
-    int id = nextId++;
-    pauseListeners[id] = std::move(listener);
-    return id;
-}
-
-int Engine::AddQuitListener(std::function<void()> listener)
-{
-    int id = nextId++;
-    quitListeners[id] = std::move(listener);
-    return id;
-}
-
-void Engine::RemoveListener(int id)
-{
-    pauseListeners.erase(id);
-    quitListeners.erase(id);
-}
-
 std::vector<Handle<Component>> Engine::AwakeEnabledComponents() const
 {
     // Handles: a callback may destroy others before their turn.
@@ -441,9 +426,9 @@ void Engine::SendPause(bool isPaused)
     for (auto& h : AwakeEnabledComponents())
         if (Component* c = h.Get())
             Guard("OnApplicationPause", c, [c, isPaused] { c->OnApplicationPause(isPaused); });
-    auto listeners = pauseListeners;
-    for (auto& entry : listeners)
-        Guard("pause", nullptr, [&] { entry.second(isPaused); });
+    if (!shutDown)
+        for (auto& m : modules)
+            Guard("pause", nullptr, [&] { m->OnPause(isPaused); });
 }
 
 void Engine::SendQuit()
@@ -454,9 +439,8 @@ void Engine::SendQuit()
     for (auto& h : AwakeEnabledComponents())
         if (Component* c = h.Get())
             Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
-    auto listeners = quitListeners;
-    for (auto& entry : listeners)
-        Guard("quit", nullptr, [&] { entry.second(); });
+    for (auto& m : modules)
+        Guard("quit", nullptr, [&] { m->OnQuit(); });
 }
 
 void Engine::Shutdown()
@@ -469,15 +453,11 @@ void Engine::Shutdown()
             Destroy(root.get());
     FlushDestroyed();
     pendingScenes.clear();
-    // Quit listeners may commit what OnDestroy wrote (the pet saves on destruction).
-    if (quitting)
-    {
-        auto listeners = quitListeners;
-        for (auto& entry : listeners)
-            Guard("quit", nullptr, [&] { entry.second(); });
-    }
-    quitListeners.clear();
-    pauseListeners.clear();
+    // The modules may commit what OnDestroy wrote (the pet saves on destruction); once.
+    if (quitting && !shutDown)
+        for (auto& m : modules)
+            Guard("quit", nullptr, [&] { m->OnQuit(); });
+    shutDown = true;
 }
 
 void Application::Quit()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Module.h"
+#include "engine/core/Error.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -15,20 +17,6 @@
 
 namespace engine
 {
-
-/// Points in the frame where the engine's modules (input, physics, tweens, animators, store, drawing)
-/// do their work. The order of one logical step:
-///   INPUT → Start pending components → Update → PHYSICS → routines → ANIMATION → end of frame
-///   (flush destroyed, scene loads and unloads, flush again) → END_OF_FRAME.
-/// DRAW runs only when the platform draws, outside the logical step.
-enum class Phase
-{
-    INPUT,
-    PHYSICS,
-    ANIMATION,
-    END_OF_FRAME,
-    DRAW
-};
 
 /// The running game world: scenes, routines, the input queue and the frame order. One at a time;
 /// Engine::Current() reaches it.
@@ -59,12 +47,35 @@ public:
     bool QuitRequested() const { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
-    // Modules hook into the frame here; the id removes the hook.
-    int AddHook(Phase phase, std::function<void()> hook);
-    void RemoveHook(int id);
-    int AddPauseListener(std::function<void(bool)> listener);
-    int AddQuitListener(std::function<void()> listener);
-    void RemoveListener(int id);
+    /// The module table, built once by engine::Boot in its fixed order (see Boot.h). Each module's Run is
+    /// called in the phases it declares, by (phase, order, position in the table).
+    void AddModule(std::shared_ptr<Module> module);
+    /// The module of type T, or nullptr when the table has none.
+    template <class T>
+    T* FindModule() const
+    {
+        for (const auto& m : modules)
+            if (auto* t = dynamic_cast<T*>(m.get()))
+                return t;
+        return nullptr;
+    }
+    /// The module of type T; throws when the engine was not booted with one.
+    template <class T>
+    T& GetModule() const
+    {
+        if (T* t = FindModule<T>())
+            return *t;
+        throw Error(std::string("Módulo do motor ausente: ") + typeid(T).name());
+    }
+    /// For components that keep a weak reference to their module.
+    template <class T>
+    std::shared_ptr<T> SharedModule() const
+    {
+        for (const auto& m : modules)
+            if (auto t = std::dynamic_pointer_cast<T>(m))
+                return t;
+        return nullptr;
+    }
 
     // Input: the platform and scripts push, the input module drains at the INPUT phase.
     void PushInput(const InputEvent& event) { inputQueue.push_back(event); }
@@ -143,9 +154,9 @@ private:
     std::vector<std::pair<Handle<GameObject>, double>> delayedDestroys;
 
     int nextId = 1;
-    std::map<int, std::pair<Phase, std::function<void()>>> hooks;
-    std::map<int, std::function<void(bool)>> pauseListeners;
-    std::map<int, std::function<void()>> quitListeners;
+    std::vector<std::shared_ptr<Module>> modules;
+    /// Every module's slots in running order.
+    std::vector<std::pair<Module::Slot, Module*>> schedule;
     std::map<int, SceneManager::LoadedCallback> loadedCallbacks;
 
     std::vector<RunDataSlot> runData;
@@ -153,6 +164,7 @@ private:
     bool quitting = false;
     bool paused = false;
     bool quitRequested = false;
+    bool shutDown = false;
 };
 
 /// What the game may ask of the application.

@@ -112,19 +112,19 @@ bool DesktopNotifier::Connect(std::string& problem)
     connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error.error);
     if (!connection)
     {
-        problem = "no session bus: " + error.Text();
+        problem = "sem barramento da sessão: " + error.Text();
         return false;
     }
     dbus_connection_set_exit_on_disconnect(connection, FALSE);
     bool owned = false;
     if (!AskBus(connection, "NameHasOwner", Service, owned))
     {
-        problem = "the session bus does not answer";
+        problem = "o barramento da sessão não responde";
         return false;
     }
     if (!owned && !IsActivatable(connection, Service))
     {
-        problem = "no notification service on the session bus";
+        problem = "nenhum serviço de notificações no barramento da sessão";
         return false;
     }
     return true;
@@ -137,7 +137,7 @@ bool DesktopNotifier::Show(const std::string& appName, const std::string& title,
         dbus_message_new_method_call(Service, "/org/freedesktop/Notifications", Service, "Notify")};
     if (!call.message)
     {
-        problem = "out of memory";
+        problem = "memória esgotada";
         return false;
     }
     const std::string texts[] = {ValidUtf8(appName), icon.empty() ? std::string() : FileUri(icon),
@@ -164,7 +164,7 @@ bool DesktopNotifier::Show(const std::string& appName, const std::string& title,
     ok = ok && dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
     if (!ok)
     {
-        problem = "out of memory";
+        problem = "memória esgotada";
         return false;
     }
     ErrorScope error;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -13,49 +14,22 @@
 namespace engine
 {
 
-/// The animators of one engine, in the order they were enabled.
-struct AnimatorRegistry
+void AnimationModule::Run(Phase)
 {
-    std::vector<Handle<Animator>> animators;
-
-    void Tick()
-    {
-        auto due = animators;
-        for (auto& h : due)
-            if (Animator* a = h.Get(); a && a->IsActiveAndEnabled() && !a->IsDestroyMarked())
-            {
-                float dt = a->updateMode == AnimatorUpdateMode::NORMAL ? Time::DeltaTime()
-                                                                       : Time::UnscaledDeltaTime();
-                Engine::Guard("Animator", a, [a, dt] { a->Evaluate(dt); });
-            }
-        animators.erase(std::remove_if(animators.begin(), animators.end(), [](const auto& h) { return !h; }),
-                        animators.end());
-    }
-};
+    auto due = animators;
+    for (auto& h : due)
+        if (Animator* a = h.Get(); a && a->IsActiveAndEnabled() && !a->IsDestroyMarked())
+        {
+            float dt =
+                a->updateMode == AnimatorUpdateMode::NORMAL ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+            Engine::Guard("Animator", a, [a, dt] { a->Evaluate(dt); });
+        }
+    animators.erase(std::remove_if(animators.begin(), animators.end(), [](const auto& h) { return !h; }),
+                    animators.end());
+}
 
 namespace
 {
-// The registry lives inside the engine's hook: once the engine is gone, the weak pointer expires, so an
-// engine created later at the same address gets a fresh one.
-std::map<const Engine*, std::weak_ptr<AnimatorRegistry>>& Registries()
-{
-    static std::map<const Engine*, std::weak_ptr<AnimatorRegistry>> registries;
-    return registries;
-}
-
-std::shared_ptr<AnimatorRegistry> RegistryFor(Engine& engine)
-{
-    auto& all = Registries();
-    for (auto it = all.begin(); it != all.end();)
-        it = it->second.expired() ? all.erase(it) : std::next(it);
-    if (auto existing = all[&engine].lock())
-        return existing;
-    auto registry = std::make_shared<AnimatorRegistry>();
-    engine.AddHook(Phase::ANIMATION, [registry] { registry->Tick(); });
-    all[&engine] = registry;
-    return registry;
-}
-
 // Tolerance for float time accumulated frame by frame (a 0.3 s clip ends after 18 steps, not 19).
 constexpr float TimeEpsilon = 1e-5f;
 
@@ -64,11 +38,6 @@ float ClipLength(const Animator::State& state)
     return state.clip ? state.clip->Length() : 0;
 }
 } // namespace
-
-void InstallAnimation(Engine& engine)
-{
-    RegistryFor(engine);
-}
 
 Animator::Animator(const Animator& other)
     : Behaviour<Animator>(other), speed(other.speed), updateMode(other.updateMode), states(other.states),
@@ -213,7 +182,9 @@ void Animator::OnEnable()
     auto shared = registry.lock();
     if (!shared)
     {
-        shared = RegistryFor(Engine::Current());
+        shared = Engine::Current().SharedModule<AnimationModule>();
+        if (!shared)
+            throw Error("Módulo de animação ausente");
         registry = shared;
     }
     Handle<Animator> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Module.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,7 @@ namespace engine
 
 class Engine;
 class GameObject;
-struct AnimatorRegistry;
+class AnimationModule;
 
 enum class AnimatorUpdateMode
 {
@@ -27,8 +28,7 @@ enum class AnimatorUpdateMode
 };
 
 /// A state machine of animation clips driven by named triggers. Animators are evaluated once per frame
-/// at Phase::ANIMATION (after routines); each engine gets that hook by itself when its first animator is
-/// enabled.
+/// at Phase::ANIMATION (after routines) by the engine's AnimationModule, in the order they were enabled.
 ///
 ///     auto& corpo = object.AddComponent<engine::Animator>();
 ///     corpo.AddState("neutro", clipNeutro);                       // the first state is the default
@@ -154,11 +154,17 @@ private:
     std::vector<std::string> pending;
     std::unordered_map<std::string, Handle<GameObject>> targets;
     std::set<std::string> warnedPaths;
-    std::weak_ptr<AnimatorRegistry> registry;
+    std::weak_ptr<AnimationModule> registry;
 };
 
-/// Makes sure `engine` evaluates animators at Phase::ANIMATION. Optional: the first enabled animator of an
-/// engine does it by itself. Calling it again does nothing.
-void InstallAnimation(Engine& engine);
+/// The animators of one engine, evaluated at ANIMATION in the order they were enabled.
+class AnimationModule : public Module
+{
+public:
+    std::vector<Slot> Slots() const override { return {{Phase::ANIMATION, 0}}; }
+    void Run(Phase phase) override;
+
+    std::vector<Handle<Animator>> animators;
+};
 
 } // namespace engine

@@ -8,13 +8,6 @@
 namespace engine
 {
 
-class Engine;
-
-/// Gives the engine its input module: at every INPUT phase it drains the engine's input queue, routes the
-/// pointer to components (PointerRouter) and keeps what the polling calls below answer. Safe to call more
-/// than once.
-void InstallInput(Engine& engine);
-
 /// What the pointer and the keys are doing, as of this frame's INPUT phase. Mouse and touch are one pointer.
 /// Keys go by name ("Escape" is also the device's back key, "Space", "F11", letters), in any letter case.
 /// Without an input module every answer is "nothing".

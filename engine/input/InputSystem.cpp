@@ -4,43 +4,34 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
-#include <map>
-
 namespace engine
 {
 namespace
 {
-std::map<Engine*, std::weak_ptr<InputSystem>>& Systems()
-{
-    static std::map<Engine*, std::weak_ptr<InputSystem>> systems;
-    return systems;
-}
-
 InputSystem* Polled()
 {
     return InputSystem::Current();
 }
 } // namespace
 
+InputSystem::InputSystem(Engine& engine_) : engine(engine_)
+{
+    pointer.targets = &targets;
+}
+
+void InputSystem::Run(Phase)
+{
+    Frame(engine.DrainInput());
+}
+
 InputSystem& InputSystem::For(Engine& engine)
 {
-    if (InputSystem* existing = Find(engine))
-        return *existing;
-    auto& systems = Systems();
-    for (auto it = systems.begin(); it != systems.end();)
-        it = it->second.expired() ? systems.erase(it) : std::next(it);
-    auto created = std::make_shared<InputSystem>();
-    systems[&engine] = created;
-    Engine* owner = &engine; // the hook dies with the engine, so the pointer never dangles
-    engine.AddHook(Phase::INPUT, [created, owner] { created->Frame(owner->DrainInput()); });
-    return *created;
+    return engine.GetModule<InputSystem>();
 }
 
 InputSystem* InputSystem::Find(Engine& engine)
 {
-    auto& systems = Systems();
-    auto it = systems.find(&engine);
-    return it == systems.end() ? nullptr : it->second.lock().get();
+    return engine.FindModule<InputSystem>();
 }
 
 InputSystem* InputSystem::Current()
@@ -108,11 +99,6 @@ void InputSystem::Handle(const InputEvent& event)
         break;
     }
     }
-}
-
-void InstallInput(Engine& engine)
-{
-    InputSystem::For(engine);
 }
 
 bool Input::IsPointerHeld()

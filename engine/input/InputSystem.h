@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Module.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/input/PointerTargets.h"
 
 #include <deque>
 #include <functional>
@@ -14,11 +16,13 @@ namespace engine
 
 class Engine;
 
-/// One engine's input state. Owned by the engine's INPUT hook, so it goes away with the engine.
-class InputSystem
+/// One engine's input module: at INPUT it drains the engine's input queue, routes the pointer to components
+/// (PointerRouter) and keeps what the Input polling calls answer.
+class InputSystem : public Module
 {
 public:
-    /// The engine's input module, created and hooked into its frame on first use.
+    explicit InputSystem(Engine& engine);
+    /// The engine's input module (throws when it was not booted with one).
     static InputSystem& For(Engine& engine);
     static InputSystem* Find(Engine& engine);
     /// The current engine's module if there is one.
@@ -30,6 +34,10 @@ public:
     Vector2 ScreenToWorld(Vector2 pixel) const;
     static std::string KeyName(const std::string& name);
 
+    std::vector<Slot> Slots() const override { return {{Phase::INPUT, 0}}; }
+    void Run(Phase phase) override;
+
+    PointerTargets targets;
     PointerRouter pointer;
     std::function<Vector2(Vector2)> screenToWorld;
     bool pointerDownThisFrame = false;
@@ -37,6 +45,9 @@ public:
     std::set<std::string> keysHeld;
     std::set<std::string> keysDown;
     std::set<std::string> keysUp;
+
+private:
+    Engine& engine;
 };
 
 } // namespace engine

@@ -29,11 +29,12 @@ bool HasHandler(const GameObject& o)
 }
 } // namespace
 
-GameObject* PointerRouter::TargetAt(Vector2 screen, Vector2 world)
+GameObject* PointerRouter::TargetAt(Vector2 screen, Vector2 world) const
 {
     std::vector<PointerHit> hits;
     // Copied: a provider may come or go while another reports.
-    std::vector<PointerHitProvider*> providers = PointerTargets::All();
+    std::vector<PointerHitProvider*> providers =
+        targets ? targets->All() : std::vector<PointerHitProvider*>{};
     for (PointerHitProvider* provider : providers)
         provider->CollectHits(screen, world, hits);
     const PointerHit* best = nullptr;

@@ -9,6 +9,7 @@ namespace engine
 
 class Component;
 class GameObject;
+class PointerTargets;
 
 /// Turns one pointer's presses, moves and releases into the pointer calls of components. A press goes to
 /// the topmost hit (UI above world, higher order on top), then up its parents to the first object with a
@@ -19,6 +20,8 @@ class PointerRouter
 public:
     /// Pixels the pointer must travel from the press before a drag begins (and a click is off).
     float dragThreshold = 10;
+    /// Who reports what lies under the pointer (the input module's list).
+    const PointerTargets* targets = nullptr;
 
     void Down(Vector2 screen, Vector2 world);
     void Move(Vector2 screen, Vector2 world);
@@ -31,7 +34,7 @@ public:
     GameObject* PressTarget() const;
 
     /// The object a press at this position would go to, or nullptr.
-    static GameObject* TargetAt(Vector2 screen, Vector2 world);
+    GameObject* TargetAt(Vector2 screen, Vector2 world) const;
 
 private:
     using Handler = void (Component::*)(const PointerEventData&);

@@ -4,30 +4,16 @@
 
 namespace engine
 {
-namespace
-{
-std::vector<PointerHitProvider*>& Providers()
-{
-    static std::vector<PointerHitProvider*> providers;
-    return providers;
-}
-} // namespace
 
 void PointerTargets::Add(PointerHitProvider* provider)
 {
-    if (std::find(Providers().begin(), Providers().end(), provider) == Providers().end())
-        Providers().push_back(provider);
+    if (std::find(providers.begin(), providers.end(), provider) == providers.end())
+        providers.push_back(provider);
 }
 
 void PointerTargets::Remove(PointerHitProvider* provider)
 {
-    auto& p = Providers();
-    p.erase(std::remove(p.begin(), p.end(), provider), p.end());
-}
-
-const std::vector<PointerHitProvider*>& PointerTargets::All()
-{
-    return Providers();
+    providers.erase(std::remove(providers.begin(), providers.end(), provider), providers.end());
 }
 
 } // namespace engine

@@ -28,13 +28,17 @@ public:
     virtual void CollectHits(Vector2 screenPixel, Vector2 worldPoint, std::vector<PointerHit>& hits) = 0;
 };
 
-/// Registry of hit providers; input routing asks each of them.
+/// The hit providers input routing asks, in the order added. Part of the engine's input module; the boot
+/// adds the UI's and the physics world's.
 class PointerTargets
 {
 public:
-    static void Add(PointerHitProvider* provider);
-    static void Remove(PointerHitProvider* provider);
-    static const std::vector<PointerHitProvider*>& All();
+    void Add(PointerHitProvider* provider);
+    void Remove(PointerHitProvider* provider);
+    const std::vector<PointerHitProvider*>& All() const { return providers; }
+
+private:
+    std::vector<PointerHitProvider*> providers;
 };
 
 } // namespace engine

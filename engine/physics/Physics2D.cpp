@@ -6,11 +6,6 @@
 namespace engine
 {
 
-void InstallPhysics(Engine& engine)
-{
-    PhysicsWorld::For(engine);
-}
-
 Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint)
 {
     PhysicsWorld* world = PhysicsWorld::Current();

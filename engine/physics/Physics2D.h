@@ -8,12 +8,6 @@ namespace engine
 {
 
 class Collider2D;
-class Engine;
-
-/// Gives the engine its physics world: a Box2D world stepped at the PHYSICS phase with the frame's game time
-/// (skipped while it is 0), followed by the contact callbacks. Safe to call more than once; a collider or
-/// body coming to life installs it too.
-void InstallPhysics(Engine& engine);
 
 /// Queries and settings of the current engine's physics world.
 class Physics2D

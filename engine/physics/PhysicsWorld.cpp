@@ -44,12 +44,6 @@ b2BodyType ToB2(RigidbodyType2D type)
     return b2_dynamicBody;
 }
 
-std::map<Engine*, std::weak_ptr<PhysicsWorld>>& Worlds()
-{
-    static std::map<Engine*, std::weak_ptr<PhysicsWorld>> worlds;
-    return worlds;
-}
-
 Collider2D* ColliderOf(b2Fixture* fixture)
 {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -164,12 +158,10 @@ PhysicsWorld::PhysicsWorld()
 {
     world->SetContactListener(listener.get());
     world->SetContactFilter(filter.get());
-    PointerTargets::Add(this);
 }
 
 PhysicsWorld::~PhysicsWorld()
 {
-    PointerTargets::Remove(this);
     // Components that outlive the engine (objects outside any scene) must not reach freed Box2D memory.
     for (Rigidbody2D* rb : bodies)
     {
@@ -188,25 +180,17 @@ PhysicsWorld::~PhysicsWorld()
 
 PhysicsWorld& PhysicsWorld::For(Engine& engine)
 {
-    if (PhysicsWorld* existing = Find(engine))
-        return *existing;
-    auto& worlds = Worlds();
-    for (auto it = worlds.begin(); it != worlds.end();)
-        it = it->second.expired() ? worlds.erase(it) : std::next(it);
-    auto created = std::make_shared<PhysicsWorld>();
-    worlds[&engine] = created;
-    // The hook owns the world: it is freed with the engine's hooks, after the engine destroyed every object.
-    engine.AddHook(Phase::PHYSICS, [created] { created->Tick(Time::DeltaTime()); });
-    return *created;
+    return engine.GetModule<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::Find(Engine& engine)
 {
-    auto& worlds = Worlds();
-    auto it = worlds.find(&engine);
-    if (it == worlds.end())
-        return nullptr;
-    return it->second.lock().get(); // kept alive by the engine's hook
+    return engine.FindModule<PhysicsWorld>();
+}
+
+void PhysicsWorld::Run(Phase)
+{
+    Tick(Time::DeltaTime());
 }
 
 PhysicsWorld* PhysicsWorld::Current()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Module.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerTargets.h"
 #include "engine/physics/ContactTracker.h"
@@ -17,10 +18,13 @@ class Collider2D;
 class Engine;
 class Rigidbody2D;
 
-/// One engine's Box2D world and the bodies and colliders in it. Owned by the engine's PHYSICS hook, so it
-/// goes away with the engine; components keep a weak reference. No component code runs inside Box2D's Step:
-/// the contact listener only records, and the callbacks follow the step.
-class PhysicsWorld : public PointerHitProvider, public std::enable_shared_from_this<PhysicsWorld>
+/// One engine's physics module: its Box2D world and the bodies and colliders in it, stepped at PHYSICS with
+/// the frame's game time (skipped while it is 0), followed by the contact callbacks. Owned by the engine's
+/// module table; components keep a weak reference. No component code runs inside Box2D's Step: the contact
+/// listener only records, and the callbacks follow the step.
+class PhysicsWorld : public Module,
+                     public PointerHitProvider,
+                     public std::enable_shared_from_this<PhysicsWorld>
 {
 public:
     PhysicsWorld();
@@ -28,12 +32,15 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld() override;
 
-    /// The engine's world, created and hooked into its frame on first use.
+    /// The engine's world (throws when it was not booted with one).
     static PhysicsWorld& For(Engine& engine);
     /// The engine's world if it has one.
     static PhysicsWorld* Find(Engine& engine);
     /// The current engine's world if there is a current engine with one.
     static PhysicsWorld* Current();
+
+    std::vector<Slot> Slots() const override { return {{Phase::PHYSICS, 0}}; }
+    void Run(Phase phase) override;
 
     void Register(Rigidbody2D& body);
     /// `notify`: partners of its colliders are told the contacts ended (never from a destructor).

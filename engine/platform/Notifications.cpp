@@ -24,8 +24,6 @@ namespace
 {
 NotificationService* current = nullptr;
 
-constexpr const char* CompanionName = "zunkopet-lembretes";
-
 // COALESCE: rows written by hand may hold NULLs; they read and claim as empty texts.
 constexpr const char* SelectPending = "SELECT id, at_local, coalesce(title, ''), coalesce(body, ''), "
                                       "coalesce(profile, ''), coalesce(badge, -1), coalesce(user_data, '') "
@@ -140,17 +138,17 @@ std::string NotificationService::CompanionLockPath(const std::string& databasePa
 
 std::string NotificationService::CompanionPath() const
 {
-    if (!companionPath.empty())
+    if (!companionPath.empty() || companionName.empty())
         return companionPath;
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
-        return CompanionName;
-    const auto beside = self.parent_path() / CompanionName;
+        return companionName;
+    const auto beside = self.parent_path() / companionName;
     // Installed, the companion is no command of its own: it lives in the package's libexec folder.
     if (const std::string libexec = Install::LibexecDir();
         !libexec.empty() && !std::filesystem::exists(beside, ec))
-        return (std::filesystem::path(libexec) / CompanionName).string();
+        return (std::filesystem::path(libexec) / companionName).string();
     return beside.string();
 }
 
@@ -178,6 +176,8 @@ bool NotificationService::LaunchCompanion()
     }
 
     const std::string program = CompanionPath();
+    if (program.empty())
+        return false;
     if (access(program.c_str(), X_OK) != 0)
     {
         Log::Warning("O programa de lembretes " + program + " não pode ser executado (" +

@@ -25,7 +25,7 @@ struct Notification
 };
 
 /// Local reminders shown while the game is not running. They wait in the store's file (table reminders)
-/// and a companion program, zunkopet-lembretes, shows each one at its time through the desktop's
+/// and a companion program (the game names it at boot) shows each one at its time through the desktop's
 /// notification service. Writes join the store's pending transaction like any preference.
 class NotificationService
 {
@@ -55,8 +55,9 @@ public:
     /// Starts the companion program detached, unless no reminder is pending or one already runs for
     /// this store's file. Commits first so the companion sees every reminder. Returns whether it started.
     bool LaunchCompanion();
-    /// By default the companion is zunkopet-lembretes beside the running program, or in the libexec folder of
-    /// an installed game.
+    /// The companion is the program of this name (the game gives it at boot) beside the running one, or in
+    /// the libexec folder of an installed game; with no name and no path there is none.
+    void SetCompanionName(const std::string& name) { companionName = name; }
     void SetCompanionPath(const std::string& path) { companionPath = path; }
     /// The asset folder handed to the companion (for the game's icon); by default engine::Assets::Folder().
     void SetAssetDir(const std::string& dir) { assetDir = dir; }
@@ -70,6 +71,7 @@ private:
     std::string CompanionPath() const;
 
     PreferenceStore& store;
+    std::string companionName;
     bool initialised = false;
     bool handlesReceivedInGame = false;
     int startId = 0;

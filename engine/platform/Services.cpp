@@ -1,20 +1,21 @@
 #include "engine/platform/Services.h"
 
-#include "engine/Engine.h"
+#include "engine/Module.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SystemClock.h"
 
 namespace engine
 {
 
-Services::Services(const std::string& dataDir, std::unique_ptr<Clock> clock_)
-    : store(std::make_unique<PreferenceStore>(dataDir)), clock(std::move(clock_))
+Services::Services(const std::string& dataDir, std::unique_ptr<Clock> clock_, const GameSettings& settings)
+    : store(std::make_unique<PreferenceStore>(dataDir, settings.saveFileName)), clock(std::move(clock_))
 {
     if (!store->LastRecoveryMessage().empty())
         Log::Warning(store->LastRecoveryMessage());
     if (!clock)
         clock = std::make_unique<SystemClock>(store.get());
     notifications = std::make_unique<NotificationService>(*store);
+    notifications->SetCompanionName(settings.companionName);
     PreferenceStore::SetCurrent(store.get());
     Clock::SetCurrent(clock.get());
     NotificationService::SetCurrent(notifications.get());
@@ -33,24 +34,34 @@ Services::~Services()
         PreferenceStore::SetCurrent(nullptr);
 }
 
-void Services::Install(Engine& engine)
+/// Commits at the end of every frame (after the other modules) and at once on pause and quit.
+class Services::PlatformModule : public Module
 {
-    engine.AddHook(Phase::END_OF_FRAME, [this] { store->Commit(); });
-    engine.AddPauseListener(
-        [this](bool paused)
-        {
-            store->Commit();
-            if (paused)
-                LeaveGame();
-            else
-                handedOver = false;
-        });
-    engine.AddQuitListener(
-        [this]
-        {
-            store->Commit();
-            LeaveGame();
-        });
+public:
+    explicit PlatformModule(Services& services) : services(services) {}
+    std::vector<Slot> Slots() const override { return {{Phase::END_OF_FRAME, 100}}; }
+    void Run(Phase) override { services.store->Commit(); }
+    void OnPause(bool paused) override
+    {
+        services.store->Commit();
+        if (paused)
+            services.LeaveGame();
+        else
+            services.handedOver = false;
+    }
+    void OnQuit() override
+    {
+        services.store->Commit();
+        services.LeaveGame();
+    }
+
+private:
+    Services& services;
+};
+
+std::shared_ptr<Module> Services::MakeModule()
+{
+    return std::make_shared<PlatformModule>(*this);
 }
 
 void Services::LeaveGame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GameSettings.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/store/PreferenceStore.h"
@@ -10,21 +11,24 @@
 namespace engine
 {
 
-class Engine;
+class Module;
 
 /// The platform services of one run — the store, the clock and the reminders — made Current for the game's
-/// static facades, and wired into the frame: the store commits at the end of every frame and at once on
-/// pause and quit; leaving the game hands pending reminders to the desktop companion.
+/// static facades, and wired into the frame by their module (engine::Boot adds it): the store commits at the
+/// end of every frame and at once on pause and quit; leaving the game hands pending reminders to the desktop
+/// companion. Services outlive an engine: a test's restart boots a new engine on the same services.
 class Services
 {
 public:
-    /// `clock` may be null: the tamper-resistant system clock anchored in this store is used.
-    Services(const std::string& dataDir, std::unique_ptr<Clock> clock);
+    /// `clock` may be null: the tamper-resistant system clock anchored in this store is used. The save's file
+    /// name and the companion come from `settings`.
+    Services(const std::string& dataDir, std::unique_ptr<Clock> clock, const GameSettings& settings = {});
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
     ~Services();
 
-    void Install(Engine& engine);
+    /// The module engine::Boot puts in the table (it keeps a reference: the services outlive the engine).
+    std::shared_ptr<Module> MakeModule();
     /// Off in tests: no companion process is started.
     void SetLaunchCompanion(bool value) { launchCompanion = value; }
 
@@ -33,6 +37,7 @@ public:
     Clock& GetClock() { return *clock; }
 
 private:
+    class PlatformModule;
     void LeaveGame();
 
     std::unique_ptr<PreferenceStore> store;

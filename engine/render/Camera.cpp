@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -9,41 +10,30 @@
 
 namespace engine
 {
-namespace
-{
-std::vector<Camera*>& Live()
-{
-    static std::vector<Camera*> live;
-    return live;
-}
-void Forget(Camera* camera)
-{
-    auto& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), camera), live.end());
-}
-} // namespace
-
 Camera::~Camera()
 {
-    Forget(this);
+    if (RenderModule* m = RenderModule::Current())
+        m->Forget(this);
 }
 
 void Camera::OnEnable()
 {
-    RenderSystem::EnsureInstalled();
-    if (std::find(Live().begin(), Live().end(), this) == Live().end())
-        Live().push_back(this);
+    Engine::Current().GetModule<RenderModule>().Watch(this);
 }
 
 void Camera::OnDisable()
 {
-    Forget(this);
+    if (RenderModule* m = RenderModule::Current())
+        m->Forget(this);
 }
 
 Camera* Camera::Main()
 {
+    RenderModule* module = RenderModule::Current();
+    if (!module)
+        return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : Live())
+    for (Camera* c : module->Cameras())
     {
         if (!c->IsActiveAndEnabled() || c->IsDestroyMarked())
             continue;

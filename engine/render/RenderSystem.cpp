@@ -3,6 +3,7 @@
 #include "engine/render/Quality.h"
 
 #include "engine/Engine.h"
+#include "engine/input/PointerTargets.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,20 +21,6 @@ namespace engine
 {
 namespace
 {
-// The hooks hold the token; once an engine is gone its token expires, so a new engine that happens to
-// reuse the address is installed afresh.
-std::map<const Engine*, std::weak_ptr<int>>& Installed()
-{
-    static std::map<const Engine*, std::weak_ptr<int>> installed;
-    return installed;
-}
-
-std::vector<TrailRenderer*>& Trails()
-{
-    static std::vector<TrailRenderer*> trails;
-    return trails;
-}
-
 struct Collected
 {
     std::vector<Renderer*> renderers;
@@ -108,37 +94,31 @@ void BlurInto(Graphics& graphics, SDL_Texture* world, int width, int height, int
 }
 } // namespace
 
-void RenderSystem::Install(Engine& engine)
+RenderModule::RenderModule(Engine& engine_, std::vector<std::string> sortingLayers_)
+    : engine(engine_), sortingLayers(std::move(sortingLayers_)), hitProvider(UISystem::MakeHitProvider())
 {
-    auto& installed = Installed();
-    for (auto it = installed.begin(); it != installed.end();)
-        it = it->second.expired() ? installed.erase(it) : std::next(it);
-    if (auto it = installed.find(&engine); it != installed.end())
-        return;
-    auto token = std::make_shared<int>(0);
-    installed[&engine] = token;
-    Engine* e = &engine;
-    engine.AddHook(Phase::DRAW,
-                   [token, e]
-                   {
-                       if (Graphics* g = Graphics::Current())
-                           DrawFrame(*e, *g);
-                   });
-    engine.AddHook(Phase::END_OF_FRAME,
-                   [token]
-                   {
-                       std::vector<TrailRenderer*> trails = Trails();
-                       for (TrailRenderer* t : trails)
-                           if (std::find(Trails().begin(), Trails().end(), t) != Trails().end())
-                               Engine::Guard("Sample", t, [t] { t->Sample(); });
-                   });
-    UISystem::InstallHitProvider();
 }
 
-void RenderSystem::EnsureInstalled()
+RenderModule::~RenderModule() = default;
+
+RenderModule* RenderModule::Current()
 {
-    if (Engine::HasCurrent())
-        Install(Engine::Current());
+    return Engine::HasCurrent() ? Engine::Current().FindModule<RenderModule>() : nullptr;
+}
+
+void RenderModule::Run(Phase phase)
+{
+    if (phase == Phase::DRAW)
+    {
+        if (Graphics* g = Graphics::Current())
+            RenderSystem::DrawFrame(engine, *g);
+        return;
+    }
+    // A trail's Sample may disable another: only those still watched are sampled.
+    std::vector<TrailRenderer*> due = trails;
+    for (TrailRenderer* t : due)
+        if (std::find(trails.begin(), trails.end(), t) != trails.end())
+            Engine::Guard("Sample", t, [t] { t->Sample(); });
 }
 
 void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
@@ -179,18 +159,6 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
     for (Canvas* canvas : collected.canvases)
         UISystem::DrawCanvas(*canvas, graphics);
     graphics.EndFrame();
-}
-
-void RenderSystem::WatchTrail(TrailRenderer* trail)
-{
-    if (std::find(Trails().begin(), Trails().end(), trail) == Trails().end())
-        Trails().push_back(trail);
-}
-
-void RenderSystem::ForgetTrail(TrailRenderer* trail)
-{
-    auto& t = Trails();
-    t.erase(std::remove(t.begin(), t.end(), trail), t.end());
 }
 
 } // namespace engine

@@ -1,16 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/RenderSystem.h"
-
 #include <algorithm>
 
 namespace engine
 {
-
-void Renderer::OnEnable()
-{
-    RenderSystem::EnsureInstalled();
-}
 
 Rect TransformedBounds(const Affine2D& toWorld, const Rect& local)
 {

@@ -33,7 +33,7 @@ struct RenderContext
 class Renderer : public Component, public SortingInfo
 {
 public:
-    /// Layer value (SortingLayers: "Default" 0 … "UI" 5; other integers sort as numbers).
+    /// Layer value (its index in the SortingLayers the game gave at boot; other integers sort as numbers).
     int sortingLayer = 0;
     /// Order inside the layer; larger draws later.
     int sortingOrder = 0;
@@ -50,7 +50,6 @@ public:
     virtual void Render(const RenderContext& context) = 0;
 
     /// Renderers bring the draw pass into the engine they live in.
-    void OnEnable() override;
 };
 
 /// Gives a concrete renderer its Clone through its copy constructor.

@@ -5,8 +5,9 @@
 namespace engine
 {
 
-/// The fixed table of drawing layers, bottom to top: "Default" 0, "Fundo" 1, "Objetos" 2, "Zunko" 3,
-/// "Frente" 4, "UI" 5. Renderers keep the value; other integers are allowed and sort as numbers.
+/// The table of drawing layers, bottom to top, that the game gave at boot (GameSettings::sortingLayers; the
+/// engine alone knows only "Default" 0). Renderers keep the value; other integers are allowed and sort as
+/// numbers.
 class SortingLayers
 {
 public:

@@ -21,18 +21,19 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
 
 TrailRenderer::~TrailRenderer()
 {
-    RenderSystem::ForgetTrail(this);
+    if (RenderModule* m = RenderModule::Current())
+        m->Forget(this);
 }
 
 void TrailRenderer::OnEnable()
 {
-    Renderer::OnEnable();
-    RenderSystem::WatchTrail(this);
+    RenderModule::Current()->Watch(this);
 }
 
 void TrailRenderer::OnDisable()
 {
-    RenderSystem::ForgetTrail(this);
+    if (RenderModule* m = RenderModule::Current())
+        m->Forget(this);
 }
 
 void TrailRenderer::Sample()

@@ -141,12 +141,12 @@ std::string CompactUtcNow()
 namespace
 {
 /// The XDG base folder named by `variable` (a relative value is invalid and ignored), else `fallback` below
-/// the home folder, with "zunkopet" appended.
-std::string XdgFolder(const char* variable, const fs::path& fallback)
+/// the home folder, with `folderName` appended.
+std::string XdgFolder(const char* variable, const fs::path& fallback, const std::string& folderName)
 {
     const char* xdg = std::getenv(variable);
     if (xdg && xdg[0] == '/')
-        return (fs::path(xdg) / "zunkopet").string();
+        return (fs::path(xdg) / folderName).string();
     std::string home;
     if (const char* env = std::getenv("HOME"); env && env[0] != '\0')
         home = env;
@@ -159,29 +159,29 @@ std::string XdgFolder(const char* variable, const fs::path& fallback)
             home = found->pw_dir;
     }
     if (home.empty())
-        return "zunkopet";
-    return (fs::path(home) / fallback / "zunkopet").string();
+        return folderName;
+    return (fs::path(home) / fallback / folderName).string();
 }
 } // namespace
 
-std::string PreferenceStore::DefaultDataDir()
+std::string PreferenceStore::DefaultDataDir(const std::string& folderName)
 {
-    return XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+    return XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share", folderName);
 }
 
-std::string PreferenceStore::DefaultConfigDir()
+std::string PreferenceStore::DefaultConfigDir(const std::string& folderName)
 {
-    return XdgFolder("XDG_CONFIG_HOME", ".config");
+    return XdgFolder("XDG_CONFIG_HOME", ".config", folderName);
 }
 
-PreferenceStore::PreferenceStore(const std::string& folder)
+PreferenceStore::PreferenceStore(const std::string& folder, const std::string& fileName)
 {
-    const fs::path dir = folder.empty() ? fs::path(DefaultDataDir()) : fs::path(folder);
+    const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec)
         throw Error("Não foi possível criar a pasta do jogo salvo " + dir.string() + ": " + ec.message());
-    path = (dir / FileName).string();
+    path = (dir / fileName).string();
 
     std::string problem;
     if (!OpenAndCheck(true, problem))

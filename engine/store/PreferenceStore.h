@@ -22,16 +22,14 @@ class Statement;
 class PreferenceStore
 {
 public:
-    static constexpr const char* FileName = "zunkopet.sqlite3";
+    /// $XDG_DATA_HOME/`folderName`, else ~/.local/share/`folderName` (the game names the folder at boot).
+    static std::string DefaultDataDir(const std::string& folderName);
+    /// $XDG_CONFIG_HOME/`folderName`, else ~/.config/`folderName`: where a game's settings live.
+    static std::string DefaultConfigDir(const std::string& folderName);
 
-    /// $XDG_DATA_HOME/zunkopet, else ~/.local/share/zunkopet.
-    static std::string DefaultDataDir();
-    /// $XDG_CONFIG_HOME/zunkopet, else ~/.config/zunkopet: where the game's settings live.
-    static std::string DefaultConfigDir();
-
-    /// Opens (creating the folder and the file when needed) `folder`/zunkopet.sqlite3.
-    /// Throws engine::Error when no store can be opened there at all.
-    explicit PreferenceStore(const std::string& folder = DefaultDataDir());
+    /// Opens (creating the folder and the file when needed) `folder`/`fileName`; the game names the file at
+    /// boot (GameSettings). Throws engine::Error when no store can be opened there at all.
+    explicit PreferenceStore(const std::string& folder, const std::string& fileName = "save.sqlite3");
     /// For a helper process beside the game: opens an existing store file without creating, repairing or
     /// setting anything aside. Throws engine::Error when the file cannot be read as a store.
     static std::unique_ptr<PreferenceStore> OpenExisting(const std::string& filePath);

@@ -1,6 +1,6 @@
 #include "engine/testing/HeadlessGame.h"
 
-#include "engine/Modules.h"
+#include "engine/Boot.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,20 +14,20 @@ namespace engine::testing
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options) : dataDir(options.dataDir)
+HeadlessGame::HeadlessGame(Options options) : dataDir(options.dataDir), settings(options.game)
 {
     if (dataDir.empty())
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zunkopet-teste-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
-            throw Error("could not make a temporary folder");
+            throw Error("Não foi possível criar uma pasta temporária");
         dataDir = pattern;
         ownsDataDir = true;
     }
     Random::Seed(options.seed);
     auto manual = std::make_unique<ManualClock>();
     clock = manual.get();
-    services = std::make_unique<Services>(dataDir, std::move(manual));
+    services = std::make_unique<Services>(dataDir, std::move(manual), settings);
     services->SetLaunchCompanion(false);
     StartEngine();
 }
@@ -46,9 +46,7 @@ HeadlessGame::~HeadlessGame()
 void HeadlessGame::StartEngine()
 {
     engine = std::make_unique<Engine>();
-    Time::SetTimeScale(1);
-    services->Install(*engine);
-    InstallModules(*engine);
+    Boot(*engine, *services, settings);
     testScene = nullptr;
     quit = false;
 }
@@ -91,7 +89,7 @@ Scene& HeadlessGame::LoadScene(const std::string& name, LoadSceneMode mode)
     Step();
     Scene* scene = engine->FindScene(name);
     if (!scene)
-        throw Error("scene did not load: " + name);
+        throw Error("A cena não carregou: " + name);
     return *scene;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/GameSettings.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,8 @@ public:
         std::uint64_t seed = 1;
         /// Where the save lives; empty: a fresh temporary folder, removed at the end.
         std::string dataDir;
+        /// What the game under test tells the engine at boot (an engine test keeps the engine's own).
+        GameSettings game;
     };
     HeadlessGame();
     explicit HeadlessGame(Options options);
@@ -76,6 +79,7 @@ private:
     void StopEngine();
 
     std::string dataDir;
+    GameSettings settings;
     bool ownsDataDir = false;
     ManualClock* clock = nullptr;
     std::unique_ptr<Services> services;

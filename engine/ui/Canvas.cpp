@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
@@ -46,11 +45,6 @@ Vector2 Canvas::ScreenToCanvas(Vector2 pixel) const
 Vector2 Canvas::CanvasToScreen(Vector2 point) const
 {
     return CanvasToScreenMap().Apply(point);
-}
-
-void Canvas::OnEnable()
-{
-    RenderSystem::EnsureInstalled();
 }
 
 } // namespace engine

@@ -38,8 +38,6 @@ public:
     Vector2 ScreenToCanvas(Vector2 pixel) const;
     Vector2 CanvasToScreen(Vector2 point) const;
     Affine2D CanvasToScreenMap() const;
-
-    void OnEnable() override;
 };
 
 } // namespace engine

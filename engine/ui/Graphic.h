@@ -46,8 +46,6 @@ public:
     RectTransform* GetRectTransform() const;
 
     virtual void DrawUI(const UIDrawContext& context) = 0;
-
-    void OnEnable() override;
 };
 
 /// Gives a concrete graphic its Clone through its copy constructor.

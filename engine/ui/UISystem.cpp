@@ -164,10 +164,9 @@ void UISystem::DrawCanvas(const Canvas& canvas, Graphics& graphics)
           });
 }
 
-void UISystem::InstallHitProvider()
+std::unique_ptr<PointerHitProvider> UISystem::MakeHitProvider()
 {
-    static UIHitProvider provider;
-    PointerTargets::Add(&provider);
+    return std::make_unique<UIHitProvider>();
 }
 
 } // namespace engine

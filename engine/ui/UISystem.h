@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine
 {
@@ -12,6 +13,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Graphics;
+class PointerHitProvider;
 
 /// Where an element is: its frame (origin at its pivot, reference pixels, y up) mapped to the canvas, and
 /// its rectangle in that frame.
@@ -46,8 +48,8 @@ public:
     static void Visit(const Canvas& canvas,
                       const std::function<void(Graphic&, const UIFrame&, const UIState&)>& visit);
     static void DrawCanvas(const Canvas& canvas, Graphics& graphics);
-    /// Registers the provider that reports UI elements under the pointer (once per process).
-    static void InstallHitProvider();
+    /// The provider that reports UI elements under the pointer (the render module owns one per engine).
+    static std::unique_ptr<PointerHitProvider> MakeHitProvider();
 };
 
 } // namespace engine

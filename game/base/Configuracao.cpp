@@ -70,13 +70,13 @@ void CriarModelo(const std::filesystem::path& arquivo)
 std::string Configuracao::Pasta()
 {
     namespace fs = std::filesystem;
-    const std::string padrao = engine::PreferenceStore::DefaultDataDir();
+    const std::string padrao = engine::PreferenceStore::DefaultDataDir("zunkopet");
     const engine::PreferenceStore* store = engine::PreferenceStore::Current();
     const std::string dados = store ? fs::path(store->Path()).parent_path().string() : padrao;
     // A save in a folder of its own (--data-dir, tests) keeps its settings beside it.
     if (fs::path(dados).lexically_normal() != fs::path(padrao).lexically_normal())
         return dados;
-    const std::string pasta = engine::PreferenceStore::DefaultConfigDir();
+    const std::string pasta = engine::PreferenceStore::DefaultConfigDir("zunkopet");
     MoverDoLugarAntigo(fs::path(dados) / nomeArquivo, fs::path(pasta) / nomeArquivo);
     return pasta;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/TelaAmbientesResources.h"
+#include "game/scenes/Camadas.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/AmbienteSeletor.h"
@@ -84,7 +85,7 @@ BackgroundManager& MontarFaixa(engine::Scene& scene)
         fundo.GetTransform().SetLocalPosition({f.x, 0});
         auto& sprite =
             fundo.AddComponent<engine::SpriteRenderer>(f.arte, engine::Vector2{larguraFundo, alturaFundo});
-        sprite.SetSortingLayer("Fundo");
+        sprite.sortingLayer = CamadaFundo;
         sprite.bleed = {sangriaX, sangriaY};
         auto& ambiente = fundo.AddComponent<BackgroundAmbiente>();
         ambiente.id_fundo = f.ambiente;

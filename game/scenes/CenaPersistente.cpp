@@ -8,6 +8,7 @@
 #include "game/base/Configuracao.h"
 #include "game/core/Persistency.h"
 #include "game/core/PersistencyFundoManager.h"
+#include "game/scenes/Camadas.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/scenes/PainelMensagemCena.h"
@@ -87,7 +88,7 @@ void MontarCenaPersistente(engine::Scene& scene)
     engine::GameObject& fundo = scene.CreateObject("Fundo");
     auto& sprite = fundo.AddComponent<engine::SpriteRenderer>("art/inicio/fundo_inicio.svg",
                                                               engine::Vector2{9.6f, 5.4f});
-    sprite.SetSortingLayer("Fundo");
+    sprite.sortingLayer = CamadaFundo;
     sprite.sortingOrder = -100; // under the environments' own backgrounds
     sprite.bleed = {1.8f, 1.2f};
 

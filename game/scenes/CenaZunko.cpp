@@ -29,6 +29,7 @@
 #include "game/core/ZunkoClickOrDrag.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/guidance/PainelMensagem.h"
+#include "game/scenes/Camadas.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaMenuMinigames.h"
 #include "game/scenes/PainelMensagemCena.h"
@@ -54,10 +55,10 @@ constexpr float tamanhoZunko = 3.5f;
 constexpr float abaixado = -0.233f;
 
 engine::SpriteRenderer& Sprite(engine::GameObject& objeto, const std::string& asset, Vector2 tamanho,
-                               const std::string& camada, int ordem)
+                               Camada camada, int ordem)
 {
     auto& sprite = objeto.AddComponent<engine::SpriteRenderer>("art/" + asset, tamanho);
-    sprite.SetSortingLayer(camada);
+    sprite.sortingLayer = camada;
     sprite.sortingOrder = ordem;
     return sprite;
 }
@@ -73,7 +74,7 @@ engine::GameObject& Camada(engine::GameObject& pai, const std::string& nome, con
                            int ordem)
 {
     engine::GameObject& o = Filho(pai, nome);
-    Sprite(o, asset, {tamanhoZunko, tamanhoZunko}, "Zunko", ordem);
+    Sprite(o, asset, {tamanhoZunko, tamanhoZunko}, CamadaZunko, ordem);
     return o;
 }
 
@@ -195,7 +196,7 @@ engine::GameObject& Coracoes(engine::GameObject& zunko)
     {
         const std::string nome = "Coracao" + std::to_string(i + 1);
         engine::GameObject& c = Filho(coracoes, nome, inicio[i]);
-        Sprite(c, "zunko/coracao.svg", {0.45f, 0.41f}, "Frente", 1);
+        Sprite(c, "zunko/coracao.svg", {0.45f, 0.41f}, CamadaFrente, 1);
         const float atraso = 0.6f * static_cast<float>(i);
         const Vector2 p = inicio[i];
         // Each heart starts a third of the cycle after the previous one, so one is always visible.
@@ -219,7 +220,7 @@ Zunko& MontarZunko(engine::Scene& scene)
     engine::GameObject& objeto = scene.CreateObject("Zunko");
     objeto.GetTransform().SetLocalPosition({0.3f, -0.72f});
     // The shadow is on the object itself: it gives the pointer area its drawing order.
-    Sprite(objeto, "zunko/sombra.svg", {tamanhoZunko, tamanhoZunko}, "Zunko", 0);
+    Sprite(objeto, "zunko/sombra.svg", {tamanhoZunko, tamanhoZunko}, CamadaZunko, 0);
 
     engine::GameObject& corpo = Filho(objeto, "Corpo");
     Camada(corpo, "Imagem", "zunko/corpo.svg", 1);
@@ -246,7 +247,7 @@ Zunko& MontarZunko(engine::Scene& scene)
     engine::GameObject& espuma = Filho(objeto, "Espuma", {0, -0.15f});
     auto& bolhas = espuma.AddComponent<engine::ParticleEmitter>();
     bolhas.sprite = "art/zunko/espuma.svg";
-    bolhas.SetSortingLayer("Frente");
+    bolhas.sortingLayer = CamadaFrente;
     bolhas.rateOverTime = 14;
     bolhas.burst = 12;
     bolhas.lifetime = 1.6f;
@@ -298,11 +299,11 @@ Zunko& MontarZunko(engine::Scene& scene)
 Casinha& MontarLookCasinha(engine::GameObject& objeto, const std::string& parede, const std::string& frente,
                            float tamanho, bool clicavel)
 {
-    Sprite(objeto, "quintal/" + frente, {tamanho, tamanho}, "Objetos", 2);
+    Sprite(objeto, "quintal/" + frente, {tamanho, tamanho}, CamadaObjetos, 2);
     engine::GameObject& p = Filho(objeto, "Parede");
-    Sprite(p, "quintal/" + parede, {tamanho, tamanho}, "Objetos", 0);
+    Sprite(p, "quintal/" + parede, {tamanho, tamanho}, CamadaObjetos, 0);
     engine::GameObject& placa = Filho(objeto, "Placa");
-    Sprite(placa, "quintal/casinha_placa.svg", {tamanho, tamanho}, "Objetos", 1);
+    Sprite(placa, "quintal/casinha_placa.svg", {tamanho, tamanho}, CamadaObjetos, 1);
     auto& casinha = objeto.AddComponent<Casinha>();
     casinha.parede = p.GetComponent<engine::SpriteRenderer>();
     casinha.txtZunko = placa.GetComponent<engine::SpriteRenderer>();
@@ -324,13 +325,13 @@ void MontarQuintal(engine::Scene& scene, AmbienteItens& itens)
 
     engine::GameObject& caixinha = Filho(grupo, "Caixinha");
     engine::GameObject& caixa = Filho(caixinha, "Banheirinho", {3.45f, -1.55f});
-    Sprite(caixa, "quintal/caixa_areia.svg", {2.4f, 1.56f}, "Objetos", 0);
+    Sprite(caixa, "quintal/caixa_areia.svg", {2.4f, 1.56f}, CamadaObjetos, 0);
     auto& box = caixa.AddComponent<Banheirinho>();
     const std::array<Vector2, 3> lugares{Vector2{-0.48f, 0.28f}, Vector2{0, 0.28f}, Vector2{0.48f, 0.28f}};
     for (std::size_t i = 0; i < lugares.size(); ++i)
     {
         engine::GameObject& coco = Filho(caixa, "Coco" + std::to_string(i + 1), lugares[i]);
-        Sprite(coco, "quintal/coco.svg", {0.5f, 0.47f}, "Objetos", 1);
+        Sprite(coco, "quintal/coco.svg", {0.5f, 0.47f}, CamadaObjetos, 1);
         coco.SetActive(false);
         box.caixaDeAreia.push_back(&coco);
     }
@@ -350,7 +351,7 @@ void MontarCasinhaDormindo(engine::Scene& scene)
     auto marcador = [&](const std::string& nome, const std::string& asset) -> engine::GameObject&
     {
         engine::GameObject& m = Filho(objeto, nome);
-        Sprite(m, "quintal/" + asset, {tamanho, tamanho}, "Objetos", 3);
+        Sprite(m, "quintal/" + asset, {tamanho, tamanho}, CamadaObjetos, 3);
         m.SetActive(false);
         return m;
     };
@@ -360,7 +361,7 @@ void MontarCasinhaDormindo(engine::Scene& scene)
 
     // A "Zzz" that floats up from the door and fades.
     engine::GameObject& zzz = Filho(objeto, "Zzz", {1.2f, 1.3f});
-    Sprite(zzz, "quintal/zzz.svg", {0.9f, 0.9f}, "Objetos", 4);
+    Sprite(zzz, "quintal/zzz.svg", {0.9f, 0.9f}, CamadaObjetos, 4);
     auto sobe = std::make_shared<engine::AnimationClip>("zzz", 2.4f, true);
     // Rises to the right of the energy gauge and stops short of its bottom.
     sobe->Position("", {{0, {1.0f, 0.9f}, Ease::EASE_OUT}, {2.4f, {1.9f, 1.6f}}});
@@ -390,7 +391,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     itens.itensPetShop = &grupo;
 
     engine::GameObject& esponja = Filho(grupo, "Esponja", {3.2f, -1.7f});
-    Sprite(esponja, "ui_pet/esponja.svg", {1.4f, 1.05f}, "Frente", 5);
+    Sprite(esponja, "ui_pet/esponja.svg", {1.4f, 1.05f}, CamadaFrente, 5);
     auto& corpo = esponja.AddComponent<engine::Rigidbody2D>();
     corpo.bodyType = engine::RigidbodyType2D::KINEMATIC;
     corpo.gravityScale = 0;
@@ -401,7 +402,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     itens.sabao = &esponja.AddComponent<Esponja>();
 
     engine::GameObject& chuveiro = Filho(grupo, "Chuveiro", {1.7f, 1.55f});
-    Sprite(chuveiro, "ui_pet/chuveiro.svg", {1.6f, 1.67f}, "Frente", 5);
+    Sprite(chuveiro, "ui_pet/chuveiro.svg", {1.6f, 1.67f}, CamadaFrente, 5);
     auto& areaChuveiro = chuveiro.AddComponent<engine::BoxCollider2D>();
     areaChuveiro.size = {1.5f, 1.6f};
     auto& agua = chuveiro.AddComponent<engine::AudioSource>();
@@ -410,7 +411,7 @@ void MontarBanho(engine::Scene& scene, AmbienteItens& itens)
     engine::GameObject& gotas = Filho(chuveiro, "GotasDeAgua", {-0.15f, -0.39f});
     auto& emissor = gotas.AddComponent<engine::ParticleEmitter>();
     emissor.sprite = "art/zunko/gota.svg";
-    emissor.SetSortingLayer("Frente");
+    emissor.sortingLayer = CamadaFrente;
     emissor.sortingOrder = 6;
     emissor.rateOverTime = 30;
     emissor.direction = -122;
@@ -561,7 +562,7 @@ void MontarEssenciaisSeFaltarem(engine::Scene& scene)
     if (!catalogo.Find("Backgrounds"))
     {
         engine::GameObject& fundo = scene.CreateObject("FundoQuintal");
-        Sprite(fundo, "quintal/fundo_quintal.svg", {9.6f, 5.4f}, "Fundo", 0).bleed = {1.8f, 1.2f};
+        Sprite(fundo, "quintal/fundo_quintal.svg", {9.6f, 5.4f}, CamadaFundo, 0).bleed = {1.8f, 1.2f};
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/Cenas.h"
 
 #include "game/base/TelaManager.h"
+#include "game/scenes/Camadas.h"
 #include "game/scenes/CenaBackgrounds.h"
 #include "game/scenes/CenaCorridaFlipDog.h"
 #include "game/scenes/CenaGaleria.h"
@@ -29,6 +30,16 @@ void RegistrarCenas(engine::SceneCatalogue& catalogue)
     catalogue.Register(nomeCenaParental, caminhoCenaParental, MontarCenaParental);
     RegistrarCenasEsportes(catalogue);
     catalogue.Register(nomeCenaGaleria, caminhoCenaGaleria, MontarCenaGaleria);
+}
+
+engine::GameSettings ConfiguracaoDoJogo()
+{
+    engine::GameSettings settings;
+    settings.saveFileName = "zunkopet.sqlite3";
+    settings.dataFolderName = "zunkopet";
+    settings.companionName = "zunkopet-lembretes";
+    settings.sortingLayers = NomesDasCamadas();
+    return settings;
 }
 
 } // namespace zunko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GameSettings.h"
 #include "engine/scene/Scene.h"
 
 namespace zunko
@@ -8,5 +9,9 @@ namespace zunko
 /// Registers every scene of the game by name and path. A new catalogue is a new run: the screen loader's
 /// back stack and the run-wide flags start afresh.
 void RegistrarCenas(engine::SceneCatalogue& catalogue);
+
+/// What the engine must know of this game at boot: the save's file, the data folder, the reminder
+/// companion and the drawing layers.
+engine::GameSettings ConfiguracaoDoJogo();
 
 } // namespace zunko

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/PointerTargets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -60,11 +61,15 @@ class PainelUI : public engine::PointerHitProvider
 public:
     PainelUI(GameObject& object, engine::Rect pixels) : object(&object), pixels(pixels)
     {
-        engine::PointerTargets::Add(this);
+        engine::InputSystem::Current()->targets.Add(this);
     }
     PainelUI(const PainelUI&) = delete;
     PainelUI& operator=(const PainelUI&) = delete;
-    ~PainelUI() override { engine::PointerTargets::Remove(this); }
+    ~PainelUI() override
+    {
+        if (auto* input = engine::InputSystem::Current())
+            input->targets.Remove(this);
+    }
     void CollectHits(Vector2 screen, Vector2, std::vector<engine::PointerHit>& hits) override
     {
         if (pixels.Contains(screen))
@@ -86,8 +91,6 @@ struct Cena
     Cena()
     {
         Diario().clear();
-        engine::InstallInput(game.GetEngine());
-        engine::InstallPhysics(game.GetEngine());
         Input::SetScreenToWorld([](Vector2 p) { return Vector2(p.x / 100, -p.y / 100); });
         mundo = &Alvo("Mundo", "mundo");
         mundo->GetTransform().SetPosition({2, -2});
@@ -246,7 +249,6 @@ TEST(InputPolling, PointerAndKeysDownAndUpThisFrame)
 TEST(InputPolling, WithoutASetConversionTheMainCameraTurnsPixelsIntoWorldPoints)
 {
     HeadlessGame game;
-    engine::InstallInput(game.GetEngine());
     GameObject& olho = game.TestScene().CreateObject("Camera");
     olho.tag = "MainCamera";
     olho.GetTransform().SetPosition({3, 1});

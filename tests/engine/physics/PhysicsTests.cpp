@@ -58,7 +58,7 @@ public:
 struct Mundo
 {
     HeadlessGame game;
-    Mundo() { engine::InstallPhysics(game.GetEngine()); }
+    Mundo() = default;
 
     GameObject& Objeto(const std::string& nome, Vector2 posicao)
     {

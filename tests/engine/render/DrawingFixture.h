@@ -56,7 +56,6 @@ protected:
         SDL_FreeSurface(png);
         engine::Assets::SetFolder(folder);
         graphics = engine::Graphics::CreateHeadless(200, 100);
-        engine::InstallRendering(game.GetEngine());
     }
 
     void TearDown() override
@@ -91,7 +90,13 @@ protected:
         return graphics->PixelAt(x, y);
     }
 
-    engine::testing::HeadlessGame game;
+    static engine::testing::HeadlessGame::Options WithLayers()
+    {
+        engine::testing::HeadlessGame::Options options;
+        options.game.sortingLayers = {"Default", "Fundo", "Objetos", "Zunko", "Frente", "UI"};
+        return options;
+    }
+    engine::testing::HeadlessGame game{WithLayers()};
     std::string folder;
     std::unique_ptr<engine::Graphics> graphics;
 };

@@ -58,7 +58,7 @@ TEST(PreferenceStore, RoundTripsEachKindAcrossReopening)
     const std::string textKey = "'); DROP TABLE prefs; --"; // a key is data, never SQL
     {
         PreferenceStore store(folder.Path());
-        EXPECT_EQ(store.Path(), folder / "zunkopet.sqlite3");
+        EXPECT_EQ(store.Path(), folder / "save.sqlite3");
         EXPECT_TRUE(store.LastRecoveryMessage().empty());
         store.SetInt("min", INT_MIN);
         store.SetInt("max", INT_MAX);
@@ -244,7 +244,7 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts)
     {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        const std::string file = folder / "zunkopet.sqlite3";
+        const std::string file = folder / "save.sqlite3";
         c.damage(file);
 
         engine::LogCapture log;
@@ -252,7 +252,7 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts)
         EXPECT_EQ(store.LastRecoveryMessage(),
                   "O jogo salvo estava danificado e foi guardado à parte; um jogo novo foi começado.");
         EXPECT_TRUE(log.Contains("não pôde ser lido")) << (log.Lines().empty() ? "" : log.Lines()[0]);
-        const auto aside = FilesIn(folder.Path(), "zunkopet.sqlite3.damaged-");
+        const auto aside = FilesIn(folder.Path(), "save.sqlite3.damaged-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(folder / aside[0], store.SetAsidePath());
         EXPECT_TRUE(log.Contains(aside[0]));
@@ -270,7 +270,7 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts)
 TEST(PreferenceStore, ASecondDamagedFileNeverReplacesTheFirst)
 {
     TempFolder folder;
-    const std::string file = folder / "zunkopet.sqlite3";
+    const std::string file = folder / "save.sqlite3";
     WriteFile(file, std::string(3000, 'A'));
     WriteFile(file + "-wal", std::string(100, 'W')); // a log left beside it must go with it
     std::string first;
@@ -293,11 +293,11 @@ TEST(PreferenceStore, ASecondDamagedFileNeverReplacesTheFirst)
 TEST(PreferenceStore, OpenExistingNeverRepairsOrCreates)
 {
     TempFolder folder;
-    EXPECT_THROW(PreferenceStore::OpenExisting(folder / "zunkopet.sqlite3"), engine::Error);
-    EXPECT_FALSE(std::filesystem::exists(folder / "zunkopet.sqlite3"));
-    WriteFile(folder / "zunkopet.sqlite3", "garbage garbage garbage");
-    EXPECT_THROW(PreferenceStore::OpenExisting(folder / "zunkopet.sqlite3"), engine::Error);
-    EXPECT_EQ(FilesIn(folder.Path(), "zunkopet.sqlite3.damaged").size(), 0u);
+    EXPECT_THROW(PreferenceStore::OpenExisting(folder / "save.sqlite3"), engine::Error);
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.sqlite3"));
+    WriteFile(folder / "save.sqlite3", "garbage garbage garbage");
+    EXPECT_THROW(PreferenceStore::OpenExisting(folder / "save.sqlite3"), engine::Error);
+    EXPECT_EQ(FilesIn(folder.Path(), "save.sqlite3.damaged").size(), 0u);
 }
 
 TEST(PreferenceStore, DefaultDataDirFollowsTheXdgRule)
@@ -317,7 +317,7 @@ TEST(PreferenceStore, DefaultDataDirFollowsTheXdgRule)
     {
         x ? setenv("XDG_DATA_HOME", x, 1) : unsetenv("XDG_DATA_HOME");
         setenv("HOME", h, 1);
-        EXPECT_EQ(PreferenceStore::DefaultDataDir(), expected) << (x ? x : "(unset)");
+        EXPECT_EQ(PreferenceStore::DefaultDataDir("zunkopet"), expected) << (x ? x : "(unset)");
     }
     savedXdg ? setenv("XDG_DATA_HOME", xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");

@@ -1,5 +1,6 @@
 #include "tests/engine/render/DrawingFixture.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/input/PointerTargets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
@@ -46,7 +47,7 @@ GameObject& Element(GameObject& parent, const std::string& name, Vector2 centre,
 std::vector<engine::PointerHit> HitsAt(Vector2 pixel)
 {
     std::vector<engine::PointerHit> hits;
-    for (auto* provider : engine::PointerTargets::All())
+    for (auto* provider : engine::InputSystem::Current()->targets.All())
         provider->CollectHits(pixel, {}, hits);
     hits.erase(std::remove_if(hits.begin(), hits.end(), [](const auto& h) { return !h.ui; }), hits.end());
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.order > b.order; });

@@ -209,7 +209,6 @@ TEST_F(ControleDeAudio, GamePauseStopsTimeAndSoundAndTwiceRestoresBoth)
 
 TEST_F(ControleDeAudio, TheBackKeyQuits)
 {
-    engine::InstallInput(game.GetEngine());
     game.Spawn<zunko::ApplicationQuit>();
     game.Step();
     game.KeyDown("Space");

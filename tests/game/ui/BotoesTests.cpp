@@ -260,8 +260,6 @@ TEST_F(Botoes, AnAnimatedButtonPlaysItsOwnSoundEvenWhileAllAudioIsPaused)
 
 TEST_F(Botoes, APressThroughTheScreenReachesAUIButtonAndHopsInPixels)
 {
-    engine::InstallInput(game.GetEngine());
-    engine::UISystem::InstallHitProvider();
     engine::GameObject& canvas = game.TestScene().CreateObject("Canvas");
     canvas.tag = "MainCanvas";
     canvas.AddComponent<engine::Canvas>();
