@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Handle.h"
+
 namespace engine
 {
 namespace
@@ -81,6 +83,34 @@ Object* Object::Resolve(std::uint32_t index, std::uint32_t generation)
 std::size_t Object::LiveCount()
 {
     return TheRegistry().live;
+}
+
+HandleRecorder::HandleRecorder() : previous(HandleBase::recorder)
+{
+    HandleBase::recorder = this;
+}
+
+HandleRecorder::~HandleRecorder()
+{
+    Stop();
+}
+
+void HandleRecorder::Stop()
+{
+    if (!recording)
+        return;
+    recording = false;
+    HandleBase::recorder = previous;
+}
+
+void HandleRecorder::Repoint(const std::unordered_map<const Object*, Object*>& copies)
+{
+    Stop();
+    for (HandleBase* handle : handles)
+        if (Object* target = handle->Target())
+            if (auto it = copies.find(target); it != copies.end())
+                handle->Aim(it->second);
+    handles.clear();
 }
 
 } // namespace engine

@@ -17,23 +17,20 @@ class GameObject;
 class Transform;
 class Collider2D;
 
-/// Old object → its copy, for components that keep pointers into their own hierarchy (Instantiate).
+/// Old object → its copy, after Instantiate copied a hierarchy. The engine already re-pointed every handle
+/// the copies hold that aimed inside the original; OnCloned uses this for anything else custom.
 class CloneMap
 {
 public:
     void Add(const Object* original, Object* copy) { map[original] = copy; }
     /// The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
     template <class T>
-    T* Map(T* original) const
-    {
-        auto it = map.find(original);
-        return it == map.end() ? original : static_cast<T*>(it->second);
-    }
-    template <class T>
     Handle<T> Map(const Handle<T>& original) const
     {
-        return Handle<T>(Map(original.Get()));
+        auto it = map.find(original.Get());
+        return it == map.end() ? original : Handle<T>(static_cast<T*>(it->second));
     }
+    const std::unordered_map<const Object*, Object*>& Copies() const { return map; }
 
 private:
     std::unordered_map<const Object*, Object*> map;
@@ -84,7 +81,8 @@ public:
 
     /// A copy of this component for Instantiate; Behaviour<T> provides it.
     virtual std::unique_ptr<Component> Clone() const = 0;
-    /// After a whole hierarchy was copied: re-point references into it.
+    /// After a whole hierarchy was copied and the engine re-pointed the copies' handles into it: for what a
+    /// component needs beyond that (most need nothing).
     virtual void OnCloned(const CloneMap&) {}
 
     /// Starts a routine owned by this component; its first step runs at once.

@@ -272,7 +272,14 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent)
 {
     CloneMap map;
     std::vector<Component*> copies;
-    auto copy = CopyHierarchy(original, map, copies);
+    std::unique_ptr<GameObject> copy;
+    {
+        // Every handle made while copying is recorded; those the copies keep and that aim inside the original
+        // are aimed at the copy, so no component has to list its references.
+        HandleRecorder recorder;
+        copy = CopyHierarchy(original, map, copies);
+        recorder.Repoint(map.Copies());
+    }
     copy->name = original.name + " (Clone)";
     GameObject& ref = *copy;
     Scene* scene = parent ? parent->GetScene() : original.GetScene();

@@ -47,16 +47,6 @@ void AmbienteItens::SegueAmbiente()
         petShop->SetActive(atual == Ambiente::PETSHOP);
 }
 
-void AmbienteItens::OnCloned(const engine::CloneMap& map)
-{
-    banheirinho = map.Map(banheirinho);
-    casinhaDoZunko = map.Map(casinhaDoZunko);
-    chuveiro = map.Map(chuveiro);
-    sabao = map.Map(sabao);
-    itensQuintal = map.Map(itensQuintal);
-    itensPetShop = map.Map(itensPetShop);
-}
-
 void AmbienteItens::QuintalItemsEnable(bool value)
 {
     if (auto* box = banheirinho.Get())

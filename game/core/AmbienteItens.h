@@ -31,7 +31,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// Shows or hides the litter box (its parent object) and the doghouse.
     void QuintalItemsEnable(bool value);

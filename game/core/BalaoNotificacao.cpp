@@ -18,13 +18,6 @@ void BalaoNotificacao::Awake()
     isAnimando = false;
 }
 
-void BalaoNotificacao::OnCloned(const engine::CloneMap& map)
-{
-    for (auto& balao : baloes)
-        balao = map.Map(balao);
-    compPainel = map.Map(compPainel);
-}
-
 void BalaoNotificacao::Update()
 {
     if (!activeLoop)

@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     void AtivaBalao();
     void StartAnimacoes();

@@ -8,12 +8,6 @@
 namespace zunko
 {
 
-void Banheirinho::OnCloned(const engine::CloneMap& map)
-{
-    for (auto& coco : caixaDeAreia)
-        coco = map.Map(coco);
-}
-
 void Banheirinho::ExibeCoco(int quant)
 {
     for (std::size_t i = 0; i < caixaDeAreia.size(); ++i)

@@ -16,8 +16,6 @@ public:
     /// The dropping objects, in display order; its length is the most the box can show.
     std::vector<engine::Handle<engine::GameObject>> caixaDeAreia;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     /// Object i is shown exactly when i < `quant`.
     void ExibeCoco(int quant);
     int CountMaxCoco() const { return static_cast<int>(caixaDeAreia.size()); }

@@ -8,12 +8,6 @@
 namespace zunko
 {
 
-void Casinha::OnCloned(const engine::CloneMap& map)
-{
-    parede = map.Map(parede);
-    txtZunko = map.Map(txtZunko);
-}
-
 void Casinha::SetCorCasinha()
 {
     if (auto* renderer = parede.Get())

@@ -17,8 +17,6 @@ public:
     /// False on the sleeping doghouse's look, whose clicks belong to the sleeping doghouse.
     bool clicavel = true;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     void SetCorCasinha();
     void SetCorTextoZunko();
 

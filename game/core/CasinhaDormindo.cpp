@@ -21,15 +21,6 @@ void CasinhaDormindo::Start()
     SetStyleCasinha();
 }
 
-void CasinhaDormindo::OnCloned(const engine::CloneMap& map)
-{
-    humorTriste = map.Map(humorTriste);
-    termometro = map.Map(termometro);
-    casinha = map.Map(casinha);
-    for (auto& marca : sujeiras)
-        marca = map.Map(marca);
-}
-
 void CasinhaDormindo::Enable(bool value)
 {
     engine::GameObject& objeto = GetGameObject();

@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// Shows or hides the whole sleeping doghouse.
     void Enable(bool value);

@@ -6,11 +6,6 @@
 namespace zunko
 {
 
-void ComponentePainel::OnCloned(const engine::CloneMap& map)
-{
-    liquidoBar = map.Map(liquidoBar);
-}
-
 void ComponentePainel::SetValue(float newValue)
 {
     StatusBar* barra = liquidoBar.Get();

@@ -15,8 +15,6 @@ class ComponentePainel : public engine::Behaviour<ComponentePainel>
 public:
     engine::Handle<StatusBar> liquidoBar;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     /// Shows a need value (0 to 100; other values are ignored) and pulses when it went up.
     void SetValue(float newValue);
     /// The level shown, 0 to 100.

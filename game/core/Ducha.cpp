@@ -10,11 +10,6 @@
 namespace zunko
 {
 
-void Ducha::OnCloned(const engine::CloneMap& map)
-{
-    gotasDeAgua = map.Map(gotasDeAgua);
-}
-
 void Ducha::Update()
 {
     if (!down)

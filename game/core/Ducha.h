@@ -15,8 +15,6 @@ public:
     engine::Handle<engine::GameObject> gotasDeAgua;
     /// Holding time per rinse pulse, in seconds.
     float tempoMinimoDucha = 1;
-
-    void OnCloned(const engine::CloneMap& map) override;
     void Update() override;
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEventData& data) override;

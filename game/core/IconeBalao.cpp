@@ -6,11 +6,6 @@
 namespace zunko
 {
 
-void IconeBalao::OnCloned(const engine::CloneMap& map)
-{
-    icone = map.Map(icone);
-}
-
 void IconeBalao::SetSpriteIcone(const std::string& sprite)
 {
     engine::GameObject* objeto = icone.Get();

@@ -18,8 +18,6 @@ public:
     engine::Handle<engine::GameObject> icone;
     Barra barra = Barra::SAUDE;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     void SetSpriteIcone(const std::string& sprite);
     void StartAnimacao();
 };

@@ -18,11 +18,6 @@ void StatusBar::Awake()
     SetPercentage();
 }
 
-void StatusBar::OnCloned(const engine::CloneMap& map)
-{
-    image = map.Map(image);
-}
-
 void StatusBar::SetPercentage(float percentage)
 {
     if (percentage < 0 || percentage > 100)

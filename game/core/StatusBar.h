@@ -31,7 +31,6 @@ public:
     float fillCheio = 1;
 
     void Awake() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// Ignored outside 0 to 100.
     void SetPercentage(float percentage);

@@ -106,21 +106,6 @@ void Zunko::TerminaRotinasParadas()
         FimEnxaguar();
 }
 
-void Zunko::OnCloned(const engine::CloneMap& map)
-{
-    for (auto& marca : sujeiras)
-        marca = map.Map(marca);
-    animatorCorpo = map.Map(animatorCorpo);
-    animatorOlho = map.Map(animatorOlho);
-    animatorBoca = map.Map(animatorBoca);
-    cabecaRenderer = map.Map(cabecaRenderer);
-    ensaboandoParticles = map.Map(ensaboandoParticles);
-    olhoCansado = map.Map(olhoCansado);
-    termometro = map.Map(termometro);
-    coracoes = map.Map(coracoes);
-    coleira = map.Map(coleira);
-}
-
 // --- Mood
 // ---------------------------------------------------------------------------------------------------
 

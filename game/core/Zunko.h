@@ -97,7 +97,6 @@ public:
     /// ended ends at the hiding and again at the showing.
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     // Mood from the needs (a value at or below 20 is critical).
     bool IsSonolento() const;

@@ -33,11 +33,6 @@ void MoveCameraCinematica::OnDestroy()
         _this.Valor().Reset();
 }
 
-void MoveCameraCinematica::OnCloned(const engine::CloneMap& map)
-{
-    sceneTransaction = map.Map(sceneTransaction);
-}
-
 engine::Routine MoveCameraCinematica::Abertura()
 {
     // Opening effect: a glide back to the panel before the first one shown.

@@ -37,7 +37,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// `dir` is −1 (back) or +1 (forward).
     void MoveCamera(int dir);

@@ -36,15 +36,6 @@ void PainelMensagem::Start()
         std::map<Avatares, std::string>{{Avatares::CALHAMBU, avatarCalhambu}, {Avatares::ZUNKO, avatarZunko}};
 }
 
-void PainelMensagem::OnCloned(const engine::CloneMap& map)
-{
-    textSuperior = map.Map(textSuperior);
-    textInferior = map.Map(textInferior);
-    avatarSuperior = map.Map(avatarSuperior);
-    avatarInferior = map.Map(avatarInferior);
-    animator = map.Map(animator);
-}
-
 void PainelMensagem::Show(const std::string& mensagem, Posicao posicao, Avatares avatar)
 {
     if (isActive)

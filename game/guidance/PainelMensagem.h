@@ -58,7 +58,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// Shows a message unless one is showing (the new one is then dropped).
     void Show(const std::string& mensagem, Posicao posicao, Avatares avatar);

@@ -14,13 +14,6 @@
 namespace zunko
 {
 
-void AmbienteManager::OnCloned(const engine::CloneMap& map)
-{
-    ambienteSeletor = map.Map(ambienteSeletor);
-    itensSeletor = map.Map(itensSeletor);
-    transicao = map.Map(transicao);
-}
-
 void AmbienteManager::Awake()
 {
     telaPronta = false;

@@ -29,8 +29,6 @@ public:
     engine::Handle<engine::GameObject> transicao;
     /// Seconds of each half of the sleep transition.
     float delayTransicao = 0.15f;
-
-    void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
     void Start() override;
 

@@ -36,12 +36,6 @@ void SetVolume(const engine::Handle<engine::AudioSource>& source, float volume)
 }
 } // namespace
 
-void BackgroundManager::OnCloned(const engine::CloneMap& map)
-{
-    for (auto& fundo : fundosJogo)
-        fundo = map.Map(fundo);
-}
-
 void BackgroundManager::Awake()
 {
     // The music is the main camera's player; a strip without a camera player uses its own third one.

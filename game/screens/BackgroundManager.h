@@ -27,8 +27,6 @@ public:
     float tempoDeslize = 0.3f;
     /// Volume change per frame of the cross-fade.
     float passoVolume = 0.01f;
-
-    void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
     void Update() override;
 

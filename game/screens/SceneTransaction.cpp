@@ -6,11 +6,6 @@
 namespace zunko
 {
 
-void SceneTransaction::OnCloned(const engine::CloneMap& map)
-{
-    animator = map.Map(animator);
-}
-
 void SceneTransaction::EventoClique()
 {
     SomClique::EventoClique();

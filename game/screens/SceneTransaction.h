@@ -28,8 +28,6 @@ public:
     /// Seconds between the end of the hop and the load.
     float timeToWait = 0.5f;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     void EventoClique() override;
     void ActionFinishClique() override;
     void IniciaAnimacao();

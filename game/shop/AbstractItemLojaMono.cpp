@@ -40,12 +40,4 @@ void AbstractItemLojaMono::SetCorItem(Status_Compra statusItem)
         t->color = cor;
 }
 
-void AbstractItemLojaMono::OnCloned(const engine::CloneMap& map)
-{
-    nomeItem = map.Map(nomeItem);
-    preco = map.Map(preco);
-    txtPreco = map.Map(txtPreco);
-    botao = map.Map(botao);
-}
-
 } // namespace zunko

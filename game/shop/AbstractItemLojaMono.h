@@ -38,8 +38,6 @@ public:
     bool TenhoDinheiro() const;
     /// Colours the price with the colour of `statusItem`.
     void SetCorItem(Status_Compra statusItem);
-
-    void OnCloned(const engine::CloneMap& map) override;
 };
 
 } // namespace zunko

@@ -12,12 +12,6 @@ namespace zunko
 
 const std::array<std::string, 4> BotaoLoja::textos{"Comprar", "Comprar", "", "Usar"};
 
-void BotaoLoja::OnCloned(const engine::CloneMap& map)
-{
-    textoBotao = map.Map(textoBotao);
-    fundoBotao = map.Map(fundoBotao);
-}
-
 void BotaoLoja::Awake()
 {
     // The shop's own scene first: other screens may have a "Controller" too.

@@ -41,8 +41,6 @@ public:
     engine::Handle<LojaManager> loja;
     CadastroItemLoja* item = nullptr;
     IconeBotao icone = IconeBotao::INATIVO;
-
-    void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
 
     void SetIconeUsar(engine::Color cor);

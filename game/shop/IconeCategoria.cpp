@@ -18,10 +18,4 @@ void IconeCategoria::NomeCategoria(const std::string& nome)
         texto->text = nome;
 }
 
-void IconeCategoria::OnCloned(const engine::CloneMap& map)
-{
-    fundo = map.Map(fundo);
-    text = map.Map(text);
-}
-
 } // namespace zunko

@@ -24,8 +24,6 @@ public:
 
     void CorFundo(engine::Color cor);
     void NomeCategoria(const std::string& nome);
-
-    void OnCloned(const engine::CloneMap& map) override;
 };
 
 } // namespace zunko

@@ -12,15 +12,6 @@
 namespace zunko
 {
 
-void ItemLojaConsumivel::OnCloned(const engine::CloneMap& map)
-{
-    AbstractItemLojaMono::OnCloned(map);
-    descricao = map.Map(descricao);
-    estoque = map.Map(estoque);
-    fundoIcone = map.Map(fundoIcone);
-    imagemIcone = map.Map(imagemIcone);
-}
-
 void ItemLojaConsumivel::SetConfigItem(CadastroItemLoja& item)
 {
     itemCadastro = &item;

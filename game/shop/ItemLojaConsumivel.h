@@ -22,8 +22,6 @@ public:
     engine::Handle<engine::Image> fundoIcone;
     engine::Handle<engine::Image> imagemIcone;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     void SetConfigItem(CadastroItemLoja& item) override;
     void SetBotaoItem() override;
     void ExibeEstoqueItem();

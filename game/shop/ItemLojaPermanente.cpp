@@ -25,15 +25,6 @@ void Mostrar(const engine::Handle<engine::Text>& texto, bool value)
 }
 } // namespace
 
-void ItemLojaPermanente::OnCloned(const engine::CloneMap& map)
-{
-    AbstractItemLojaMono::OnCloned(map);
-    iconeCasinha = map.Map(iconeCasinha);
-    iconeColeira = map.Map(iconeColeira);
-    iconeComprar = map.Map(iconeComprar);
-    iconeEmUso = map.Map(iconeEmUso);
-}
-
 void ItemLojaPermanente::SetConfigItem(CadastroItemLoja& item)
 {
     itemCadastro = &item;

@@ -19,8 +19,6 @@ public:
     engine::Handle<engine::GameObject> iconeComprar;
     engine::Handle<engine::GameObject> iconeEmUso;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
     void SetConfigItem(CadastroItemLoja& item) override;
     void SetBotaoItem() override;
 

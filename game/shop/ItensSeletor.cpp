@@ -20,13 +20,6 @@
 namespace zunko
 {
 
-void ItensSeletor::OnCloned(const engine::CloneMap& map)
-{
-    imageSelector = map.Map(imageSelector);
-    itemMovimento = map.Map(itemMovimento);
-    quantDisponivel = map.Map(quantDisponivel);
-}
-
 void ItensSeletor::Awake()
 {
     CarregaDictionary();

@@ -35,8 +35,6 @@ public:
     engine::Handle<ItemMovimento> itemMovimento;
     /// The count; its parent object is the count badge.
     engine::Handle<engine::Text> quantDisponivel;
-
-    void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
 
     /// Rebuilds the carousel for the current environment at its first item (hidden in the backyard).

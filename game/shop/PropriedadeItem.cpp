@@ -11,9 +11,4 @@ void PropriedadeItem::SetCorItemPermanente(engine::Color corItem)
         imagem->color = corItem;
 }
 
-void PropriedadeItem::OnCloned(const engine::CloneMap& map)
-{
-    imagePropriedade = map.Map(imagePropriedade);
-}
-
 } // namespace zunko

@@ -19,8 +19,6 @@ public:
     engine::Handle<engine::Image> imagePropriedade;
 
     void SetCorItemPermanente(engine::Color corItem);
-
-    void OnCloned(const engine::CloneMap& map) override;
 };
 
 } // namespace zunko

@@ -26,11 +26,6 @@ void ScrollRect::Start()
         boxChild = engine::GameObject::FindWithTag(tagConteudo);
 }
 
-void ScrollRect::OnCloned(const engine::CloneMap& map)
-{
-    boxChild = map.Map(boxChild);
-}
-
 engine::Vector2 ScrollRect::PointerPosition() const
 {
     engine::Vector2 p = engine::Input::PointerScreenPosition();

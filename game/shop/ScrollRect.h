@@ -37,7 +37,6 @@ public:
     void OnPointerUp(const engine::PointerEventData& data) override;
     void Start() override;
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     void Move();
     bool CheckLimits();

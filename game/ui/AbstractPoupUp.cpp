@@ -36,12 +36,4 @@ void AbstractPoupUp::OnValidate()
         texto->SetText(strDescr);
 }
 
-void AbstractPoupUp::OnCloned(const engine::CloneMap& map)
-{
-    titulo = map.Map(titulo);
-    descricao = map.Map(descricao);
-    for (auto& botao : botoes)
-        botao = map.Map(botao);
-}
-
 } // namespace zunko

@@ -45,8 +45,6 @@ public:
     virtual void AcaoBotaoYes() = 0;
     virtual void AcaoBotaoNo() = 0;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     bool currentBoolState = false;
     std::string action;

@@ -31,14 +31,6 @@ void AudioManager::Start()
         engine::Log::Warning("SoundManager sem o canal de vozes");
 }
 
-void AudioManager::OnCloned(const engine::CloneMap& map)
-{
-    for (auto& personagem : listPersonagens)
-        personagem = map.Map(personagem);
-    calhambu = map.Map(calhambu);
-    audioPlay = map.Map(audioPlay);
-}
-
 int AudioManager::GetIndex(const std::string& nomePersonagem) const
 {
     for (std::size_t i = 0; i < listPersonagens.size(); ++i)

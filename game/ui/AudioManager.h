@@ -68,7 +68,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     const AudiosPersonagem& AudiosDe(const Personagem& personagem) const;

@@ -8,11 +8,6 @@
 namespace zunko
 {
 
-void BotaoSeletor::OnCloned(const engine::CloneMap& map)
-{
-    seletor = map.Map(seletor);
-}
-
 void BotaoSeletor::OnPointerClick(const engine::PointerEventData&)
 {
     if (!interactable || !seletor)

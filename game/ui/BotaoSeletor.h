@@ -20,8 +20,6 @@ public:
     bool interactable = true;
     /// Alpha of the arrow's picture while it is off.
     float alphaInativo = 0.5f;
-
-    void OnCloned(const engine::CloneMap& map) override;
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const engine::PointerEventData& data) override;
     void SetInteractable(bool value);

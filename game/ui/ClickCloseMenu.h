@@ -20,7 +20,6 @@ public:
     void Init() override {}
     void EventoClique() override {}
     void ActionFinishClique() override;
-    void OnCloned(const engine::CloneMap& map) override { menu = map.Map(menu); }
 };
 
 } // namespace zunko

@@ -18,7 +18,6 @@ public:
     engine::Handle<engine::GameObject> clicado;
 
     void ActionFinishClique() override;
-    void OnCloned(const engine::CloneMap& map) override { clicado = map.Map(clicado); }
 };
 
 } // namespace zunko

@@ -45,9 +45,4 @@ void MuteAudios::ActionFinishClique()
     ClickBounce::isBloqueado = false;
 }
 
-void MuteAudios::OnCloned(const engine::CloneMap& map)
-{
-    icone = map.Map(icone);
-}
-
 } // namespace zunko

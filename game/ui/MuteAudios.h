@@ -35,7 +35,6 @@ public:
     void Init() override;
     void EventoClique() override;
     void ActionFinishClique() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     bool isMuted = false;

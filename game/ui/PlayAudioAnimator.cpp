@@ -12,11 +12,6 @@ void PlayAudioAnimator::Awake()
     Source();
 }
 
-void PlayAudioAnimator::OnCloned(const engine::CloneMap& map)
-{
-    mSource = map.Map(mSource);
-}
-
 engine::AudioSource& PlayAudioAnimator::Source()
 {
     if (engine::AudioSource* source = mSource.Get())

@@ -25,7 +25,6 @@ public:
 
     void Awake() override;
     /// A copy plays on its own object's source, not on the template's.
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     engine::AudioSource& Source();

@@ -201,6 +201,63 @@ TEST(Instantiate, CopiesComponentsAndChildrenAndBringsThemToLife)
     EXPECT_EQ(Calls(), (std::vector<std::string>{"modelo.Awake", "modelo.OnEnable"}));
 }
 
+/// Holds handles the way game components do, with no OnCloned of its own: members, a list, a base class's.
+class Alvos : public engine::Behaviour<Alvos>
+{
+public:
+    engine::Handle<engine::GameObject> filho;
+    engine::Handle<Diario> diarioDoNeto;
+    engine::Handle<engine::GameObject> raiz;
+    engine::Handle<engine::GameObject> fora;
+    std::vector<engine::Handle<engine::GameObject>> lista;
+};
+
+class AlvosDerivado : public engine::Behaviour<AlvosDerivado, Alvos>
+{
+public:
+    engine::Handle<engine::GameObject> proprio;
+};
+
+TEST(Instantiate, EveryHandleIntoTheCopiedHierarchyPointsAtTheCopyWithoutListingIt)
+{
+    HeadlessGame game;
+    engine::GameObject& modelo = game.TestScene().CreateObject("Modelo");
+    engine::GameObject& filho = modelo.CreateChild("Filho");
+    engine::GameObject& neto = filho.CreateChild("Neto");
+    neto.AddComponent<Diario>();
+    engine::GameObject& fora = game.TestScene().CreateObject("Fora");
+    auto& alvos = filho.AddComponent<AlvosDerivado>();
+    alvos.filho = &filho;
+    alvos.diarioDoNeto = neto.GetComponent<Diario>();
+    alvos.raiz = &modelo;
+    alvos.fora = &fora;
+    alvos.lista = {&neto, &fora, &filho};
+    alvos.proprio = &neto;
+
+    engine::GameObject& copia = engine::Instantiate(modelo);
+    auto* copiados = copia.Find("Filho")->GetComponent<AlvosDerivado>();
+    ASSERT_NE(copiados, nullptr);
+    engine::GameObject* filhoCopia = copia.Find("Filho");
+    engine::GameObject* netoCopia = copia.Find("Filho/Neto");
+    EXPECT_EQ(copiados->filho.Get(), filhoCopia);
+    EXPECT_EQ(copiados->diarioDoNeto.Get(), netoCopia->GetComponent<Diario>());
+    EXPECT_EQ(copiados->raiz.Get(), &copia);
+    EXPECT_EQ(copiados->fora.Get(), &fora) << "outside the copy: unchanged";
+    EXPECT_EQ(copiados->lista,
+              (std::vector<engine::Handle<engine::GameObject>>{netoCopia, &fora, filhoCopia}));
+    EXPECT_EQ(copiados->proprio.Get(), netoCopia) << "a field nobody listed";
+    // The template keeps its own.
+    EXPECT_EQ(alvos.filho.Get(), &filho);
+    EXPECT_EQ(alvos.proprio.Get(), &neto);
+
+    // A copy of the copy re-points again; handles made after the copy are left alone.
+    engine::Handle<engine::GameObject> depois(filhoCopia);
+    engine::GameObject& segunda = engine::Instantiate(copia);
+    EXPECT_EQ(segunda.Find("Filho")->GetComponent<AlvosDerivado>()->proprio.Get(),
+              segunda.Find("Filho/Neto"));
+    EXPECT_EQ(depois.Get(), filhoCopia);
+}
+
 TEST(Scenes, SingleLoadReplacesAllButThePersistentSceneAndNotifies)
 {
     HeadlessGame game;
