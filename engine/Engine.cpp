@@ -28,6 +28,24 @@ std::string TypeName(const Component* component)
 }
 } // namespace
 
+/// Counts the engine's calls in progress: a birth asked for inside one waits for the flush.
+struct Engine::Dispatch
+{
+    explicit Dispatch(Engine* e) : engine(e)
+    {
+        if (engine)
+            ++engine->dispatchDepth;
+    }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+    ~Dispatch()
+    {
+        if (engine)
+            --engine->dispatchDepth;
+    }
+    Engine* engine;
+};
+
 Engine::Engine()
 {
     current = this;
@@ -65,6 +83,7 @@ bool Engine::HasCurrent()
 
 void Engine::Guard(const char* where, const Component* component, const std::function<void()>& f)
 {
+    Dispatch inCall(current);
     try
     {
         f();
@@ -82,16 +101,140 @@ void Engine::Guard(const char* where, const Component* component, const std::fun
 
 void Engine::Step()
 {
+    Dispatch inFrame(this);
     Time::Advance();
     RunHooks(Phase::INPUT);
     StartAndUpdate();
     RunHooks(Phase::PHYSICS);
     routines.Tick();
     RunHooks(Phase::ANIMATION);
-    FlushDestroyed();
-    ApplyPendingScenes();
-    FlushDestroyed();
+    Flush();
     RunHooks(Phase::END_OF_FRAME);
+}
+
+void Engine::Flush()
+{
+    for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();)
+    {
+        GameObject* o = it->first.Get();
+        if (!o)
+            it = delayedDestroys.erase(it);
+        else if (Time::Now() + 1e-9 >= it->second)
+        {
+            Destroy(o);
+            it = delayedDestroys.erase(it);
+        }
+        else
+            ++it;
+    }
+    DrainDeaths();
+    ApplyPendingScenes();
+    BringBirthsToLife();
+    DrainDeaths();
+}
+
+void Engine::RequestBirth(GameObject& object)
+{
+    if (dispatchDepth == 0)
+        ComeToLife(object);
+    else
+        births.emplace_back(&object);
+}
+
+void Engine::BringBirthsToLife()
+{
+    // Only the births listed so far: those their Awake and OnEnable ask for wait for the next flush, so a
+    // component that makes objects whenever it wakes makes one generation per frame, never an endless flush.
+    auto born = std::exchange(births, {});
+    for (auto& h : born)
+        if (GameObject* o = h.Get(); o && o->scene && o->scene->IsLoaded())
+            ComeToLife(*o);
+}
+
+void Engine::QueueDeath(Object& target)
+{
+    deaths.emplace_back(&target);
+}
+
+void Engine::DrainDeaths()
+{
+    // Ends: a callback runs only for a component that was alive when the drain began and is retired once;
+    // objects born meanwhile have not woken, so retiring them calls nothing.
+    while (!deaths.empty())
+    {
+        Handle<Object> next = deaths.front();
+        deaths.pop_front();
+        if (Object* target = next.Get())
+            Retire(*target);
+    }
+}
+
+void Engine::SayGoodbye(Component& c)
+{
+    routines.StopAll(c);
+    Component* p = &c;
+    if (c.enabledCalled)
+    {
+        c.enabledCalled = false;
+        Guard("OnDisable", p, [p] { p->OnDisable(); });
+    }
+    if (c.awoken && !c.goodbyeSaid)
+    {
+        c.goodbyeSaid = true;
+        Guard("OnDestroy", p, [p] { p->OnDestroy(); });
+    }
+}
+
+void Engine::SayGoodbye(GameObject& object)
+{
+    // Handles: a callback may move or add children; each is told once (goodbyeSaid).
+    std::vector<Handle<GameObject>> children;
+    for (auto& child : object.children)
+        children.emplace_back(child.get());
+    for (auto& h : children)
+        if (GameObject* child = h.Get(); child && child->parent == &object)
+            SayGoodbye(*child);
+    std::vector<Handle<Component>> components;
+    for (auto& c : object.components)
+        components.emplace_back(c.get());
+    for (std::size_t i = components.size(); i-- > 0;)
+        if (Component* c = components[i].Get())
+            SayGoodbye(*c);
+}
+
+void Engine::Retire(Object& target)
+{
+    if (auto* c = dynamic_cast<Component*>(&target))
+    {
+        Handle<Component> still(c);
+        SayGoodbye(*c);
+        if (still && c->owner)
+        {
+            auto& list = c->owner->components;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end())
+                list.erase(it);
+        }
+        return;
+    }
+    auto* o = dynamic_cast<GameObject*>(&target);
+    if (!o)
+        return;
+    Handle<GameObject> still(o);
+    SayGoodbye(*o);
+    if (!still)
+        return;
+    if (o->parent)
+    {
+        auto& list = o->parent->children;
+        auto it = std::find_if(list.begin(), list.end(), [o](const auto& p) { return p.get() == o; });
+        if (it != list.end())
+            list.erase(it);
+    }
+    else if (o->scene)
+    {
+        o->scene->Release(*o).reset();
+    }
 }
 
 void Engine::Draw()
@@ -193,100 +336,6 @@ void Engine::DestroyLater(GameObject& object, float seconds)
     delayedDestroys.emplace_back(Handle<GameObject>(&object), Time::Now() + seconds);
 }
 
-void Engine::DestroyNow(GameObject& object)
-{
-    // OnDisable and OnDestroy, children first, before anything is freed.
-    for (std::size_t i = 0; i < object.children.size(); ++i)
-        DestroyNow(*object.children[i]);
-    for (std::size_t i = object.components.size(); i-- > 0;)
-    {
-        Component* c = object.components[i].get();
-        routines.StopAll(*c);
-        if (c->enabledCalled)
-        {
-            c->enabledCalled = false;
-            Guard("OnDisable", c, [c] { c->OnDisable(); });
-        }
-        if (c->awoken)
-            Guard("OnDestroy", c, [c] { c->OnDestroy(); });
-    }
-}
-
-void Engine::FlushDestroyed()
-{
-    for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();)
-    {
-        GameObject* o = it->first.Get();
-        if (!o)
-            it = delayedDestroys.erase(it);
-        else if (Time::Now() + 1e-9 >= it->second)
-        {
-            Destroy(o);
-            it = delayedDestroys.erase(it);
-        }
-        else
-            ++it;
-    }
-    // OnDestroy may destroy more; go round until nothing is marked.
-    for (int round = 0; round < 16; ++round)
-    {
-        std::vector<Handle<GameObject>> objects;
-        std::vector<Handle<Component>> comps;
-        ForEachObject(
-            [&](GameObject& o)
-            {
-                if (o.destroyMarked && (!o.parent || !o.parent->destroyMarked))
-                    objects.emplace_back(&o);
-                else if (!o.destroyMarked)
-                    for (auto& c : o.components)
-                        if (c->destroyMarked)
-                            comps.emplace_back(c.get());
-            });
-        if (objects.empty() && comps.empty())
-            return;
-        for (auto& h : comps)
-            if (Component* c = h.Get())
-            {
-                routines.StopAll(*c);
-                if (c->enabledCalled)
-                {
-                    c->enabledCalled = false;
-                    Guard("OnDisable", c, [c] { c->OnDisable(); });
-                }
-                if (c->awoken)
-                    Guard("OnDestroy", c, [c] { c->OnDestroy(); });
-            }
-        for (auto& h : objects)
-            if (GameObject* o = h.Get())
-                DestroyNow(*o);
-        for (auto& h : comps)
-            if (Component* c = h.Get())
-            {
-                auto& list = c->owner->components;
-                auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-                if (it != list.end())
-                    list.erase(it);
-            }
-        for (auto& h : objects)
-            if (GameObject* o = h.Get())
-            {
-                if (o->parent)
-                {
-                    auto& list = o->parent->children;
-                    auto it =
-                        std::find_if(list.begin(), list.end(), [o](const auto& p) { return p.get() == o; });
-                    if (it != list.end())
-                        list.erase(it);
-                }
-                else if (o->scene)
-                {
-                    o->scene->Release(*o).reset();
-                }
-            }
-    }
-    Log::Warning("Destruições encadeadas demais num só quadro");
-}
-
 void Engine::QueueLoad(const std::string& nameOrPath, LoadSceneMode mode)
 {
     if (!catalogue.Find(nameOrPath))
@@ -354,7 +403,7 @@ void Engine::UnloadScene(Scene& scene)
 {
     for (auto& root : scene.roots)
         Destroy(root.get());
-    FlushDestroyed();
+    DrainDeaths();
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     if (active == &scene)
         active = nullptr;
@@ -451,8 +500,9 @@ void Engine::Shutdown()
     for (Scene* s : all)
         for (auto& root : s->roots)
             Destroy(root.get());
-    FlushDestroyed();
+    DrainDeaths();
     pendingScenes.clear();
+    births.clear();
     // The modules may commit what OnDestroy wrote (the pet saves on destruction); once.
     if (quitting && !shutDown)
         for (auto& m : modules)

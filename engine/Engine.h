@@ -98,11 +98,17 @@ public:
     int SubscribeLoaded(SceneManager::LoadedCallback callback);
     void UnsubscribeLoaded(int id);
 
-    /// Brings a freshly loaded or instantiated hierarchy to life (Awake, OnEnable).
+    /// Brings a hierarchy to life now (Awake, OnEnable): a scene after its build, an object activated.
     void ComeToLife(GameObject& object);
+    /// A new object or component in a loaded scene: comes to life at the frame's flush when asked during a
+    /// frame or any engine callback, at once when asked from outside (set-up code, tests).
+    void RequestBirth(GameObject& object);
+    /// Destroy queues here: retired at the frame's flush.
+    void QueueDeath(Object& target);
     void DestroyLater(GameObject& object, float seconds);
-    /// Frees what Destroy marked.
-    void FlushDestroyed();
+    /// The frame's one flush point: due delayed destroys, the death queue drained until empty, queued scene
+    /// unloads and loads, the births waiting so far, then the deaths those asked for.
+    void Flush();
     /// Calls f on every object of every scene, parents first.
     void ForEachObject(const std::function<void(GameObject&)>& f) const;
 
@@ -142,7 +148,14 @@ private:
     void ApplyPendingScenes();
     Scene& Build(const SceneCatalogue::Entry& entry, LoadSceneMode mode);
     void UnloadScene(Scene& scene);
-    void DestroyNow(GameObject& object);
+    void DrainDeaths();
+    void BringBirthsToLife();
+    /// The one retire function: OnDisable and OnDestroy (children first, last component first), routines
+    /// stopped, then the component or object is freed.
+    void Retire(Object& target);
+    void SayGoodbye(GameObject& object);
+    void SayGoodbye(Component& component);
+    struct Dispatch;
 
     SceneCatalogue catalogue;
     RoutineRunner routines;
@@ -152,6 +165,9 @@ private:
     std::vector<PendingScene> pendingScenes;
     std::deque<InputEvent> inputQueue;
     std::vector<std::pair<Handle<GameObject>, double>> delayedDestroys;
+    std::deque<Handle<Object>> deaths;
+    std::vector<Handle<GameObject>> births;
+    int dispatchDepth = 0;
 
     int nextId = 1;
     std::vector<std::shared_ptr<Module>> modules;

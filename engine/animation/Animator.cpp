@@ -133,11 +133,6 @@ float Animator::GetClipLength(const std::string& state) const
     return i < 0 ? 0 : ClipLength(states[static_cast<std::size_t>(i)]);
 }
 
-bool Animator::HasState(const std::string& state) const
-{
-    return IndexOf(state) >= 0;
-}
-
 std::vector<std::string> Animator::StateNames() const
 {
     std::vector<std::string> names;

@@ -108,10 +108,8 @@ public:
     float CurrentStateTime() const { return time; }
     /// Length in seconds of the clip of `state` (0 for an unknown state or one without a clip).
     float GetClipLength(const std::string& state) const;
-    bool HasState(const std::string& state) const;
     /// In the order they were added.
     std::vector<std::string> StateNames() const;
-    const std::vector<Transition>& Transitions() const { return transitions; }
 
     /// Advances by `deltaSeconds` (before speed), applies transitions and writes the pose. The frame calls
     /// it; tests and tools may too.

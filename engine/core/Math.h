@@ -66,10 +66,6 @@ struct Rect
     {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
-    constexpr bool Overlaps(const Rect& o) const
-    {
-        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
-    }
     constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 
@@ -82,12 +78,6 @@ inline float Clamp01(float v)
 inline float Lerp(float a, float b, float t)
 {
     return a + (b - a) * t;
-}
-inline float MoveTowards(float current, float target, float maxDelta)
-{
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
-    return current + (target > current ? maxDelta : -maxDelta);
 }
 constexpr float DegToRad = 3.14159265358979f / 180.0f;
 } // namespace math

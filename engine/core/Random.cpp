@@ -23,11 +23,6 @@ void Random::Seed(std::uint64_t seed)
     State().generator.seed(seed);
 }
 
-std::uint64_t Random::CurrentSeed()
-{
-    return State().seed;
-}
-
 std::mt19937_64& Random::Generator()
 {
     return State().generator;

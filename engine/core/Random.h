@@ -11,7 +11,6 @@ class Random
 {
 public:
     static void Seed(std::uint64_t seed);
-    static std::uint64_t CurrentSeed();
 
     /// Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

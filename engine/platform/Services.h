@@ -34,7 +34,6 @@ public:
 
     PreferenceStore& Store() { return *store; }
     NotificationService& Notifications() { return *notifications; }
-    Clock& GetClock() { return *clock; }
 
 private:
     class PlatformModule;

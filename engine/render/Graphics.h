@@ -86,8 +86,6 @@ public:
 
     TextureCache& Textures() { return *textures; }
     FontLibrary& Fonts() { return *fonts; }
-    /// Frames drawn (the caches age their entries by it).
-    std::uint64_t FrameNumber() const { return frame; }
     /// Called by the draw pass after each frame: ages and trims the caches.
     void EndFrame();
 

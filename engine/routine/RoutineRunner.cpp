@@ -152,12 +152,6 @@ void RoutineRunner::StopAll(const Component& host)
     Sweep();
 }
 
-bool RoutineRunner::IsRunning(RoutineId id) const
-{
-    return std::any_of(entries.begin(), entries.end(),
-                       [id](const Entry& e) { return e.id == id && !e.stopped; });
-}
-
 std::size_t RoutineRunner::LiveCount() const
 {
     return static_cast<std::size_t>(

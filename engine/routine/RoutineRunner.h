@@ -27,7 +27,6 @@ public:
     RoutineId Start(Component& host, Routine routine);
     void Stop(RoutineId id);
     void StopAll(const Component& host);
-    bool IsRunning(RoutineId id) const;
 
     /// Resumes every routine whose wait is over.
     void Tick();

@@ -104,6 +104,7 @@ private:
     bool started = false;
     bool enabledCalled = false; // OnEnable delivered and OnDisable not yet
     bool destroyMarked = false;
+    bool goodbyeSaid = false; // OnDestroy delivered
 };
 
 /// Base for concrete components: gives them Clone through their copy constructor. `Base` is Component or

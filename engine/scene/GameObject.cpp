@@ -66,9 +66,10 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->owner = this;
     components.push_back(std::move(component));
-    // Added to a live object: it comes to life now. During a scene build it waits for the load.
+    // Added to an object of a loaded scene: it comes to life at the flush (at once outside a frame). During a
+    // scene build it waits for the load.
     if (scene && scene->IsLoaded() && ActiveInHierarchy() && Engine::HasCurrent())
-        Engine::Current().ComeToLife(*this);
+        Engine::Current().RequestBirth(*this);
 }
 
 void GameObject::SetScene(Scene* s)
@@ -292,7 +293,7 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent)
     for (Component* c : copies)
         Engine::Guard("OnCloned", c, [&] { c->OnCloned(map); });
     if (scene && scene->IsLoaded() && Engine::HasCurrent())
-        Engine::Current().ComeToLife(ref);
+        Engine::Current().RequestBirth(ref);
     return ref;
 }
 
@@ -305,9 +306,11 @@ GameObject& Instantiate(const GameObject& original, Vector2 worldPosition, GameO
 
 void Destroy(GameObject* object)
 {
-    if (!object)
+    if (!object || object->IsDestroyMarked())
         return;
     object->ForEachInHierarchy([](GameObject& o) { o.MarkDestroyed(); });
+    if (Engine::HasCurrent())
+        Engine::Current().QueueDeath(*object);
 }
 
 void Destroy(GameObject* object, float seconds)
@@ -318,8 +321,11 @@ void Destroy(GameObject* object, float seconds)
 
 void Destroy(Component* component)
 {
-    if (component)
-        component->MarkDestroyed();
+    if (!component || component->IsDestroyMarked())
+        return;
+    component->MarkDestroyed();
+    if (Engine::HasCurrent())
+        Engine::Current().QueueDeath(*component);
 }
 
 } // namespace engine

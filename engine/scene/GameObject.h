@@ -143,7 +143,8 @@ private:
 };
 
 /// Copies an object with its components and children (the copy is named like the original, with
-/// " (Clone)" appended). The copy comes to life at once when its scene is loaded.
+/// " (Clone)" appended); handles into the original are re-pointed at the copy. In a loaded scene the copy
+/// comes to life at the frame's flush (at once when called outside a frame).
 GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
 GameObject& Instantiate(const GameObject& original, Vector2 worldPosition, GameObject* parent = nullptr);
 /// Marks an object (and its children) or a component for destruction at the end of the frame.

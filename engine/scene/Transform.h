@@ -15,7 +15,6 @@ struct Affine2D
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2D operator*(const Affine2D& o) const;
     Affine2D Inverse() const;
     static Affine2D TRS(Vector2 position, float degrees, Vector2 scale);
@@ -27,8 +26,6 @@ class Transform
 {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
-
-    GameObject& Owner() const { return *owner; }
 
     Vector2 LocalPosition() const { return localPosition; }
     float LocalRotation() const { return localRotation; }

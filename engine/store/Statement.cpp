@@ -60,12 +60,6 @@ Statement& Statement::BindText(int index, const std::string& value)
     return *this;
 }
 
-Statement& Statement::BindNull(int index)
-{
-    Check(store.db, sqlite3_bind_null(statement, index));
-    return *this;
-}
-
 bool Statement::Step()
 {
     if (writes)

@@ -24,7 +24,6 @@ public:
     Statement& BindInt64(int index, std::int64_t value);
     Statement& BindDouble(int index, double value);
     Statement& BindText(int index, const std::string& value);
-    Statement& BindNull(int index);
 
     /// Runs to the next row: true when a row is ready, false when done. A statement that writes opens the
     /// store's pending transaction first.

@@ -42,9 +42,4 @@ Vector2 Canvas::ScreenToCanvas(Vector2 pixel) const
     return CanvasToScreenMap().Inverse().Apply(pixel);
 }
 
-Vector2 Canvas::CanvasToScreen(Vector2 point) const
-{
-    return CanvasToScreenMap().Apply(point);
-}
-
 } // namespace engine

@@ -36,7 +36,6 @@ public:
     Vector2 Size() const;
     /// Output pixel (y down) → canvas point (reference pixels, y up, origin lower-left), and back.
     Vector2 ScreenToCanvas(Vector2 pixel) const;
-    Vector2 CanvasToScreen(Vector2 point) const;
     Affine2D CanvasToScreenMap() const;
 };
 

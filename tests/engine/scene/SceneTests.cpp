@@ -258,6 +258,112 @@ TEST(Instantiate, EveryHandleIntoTheCopiedHierarchyPointsAtTheCopyWithoutListing
     EXPECT_EQ(depois.Get(), filhoCopia);
 }
 
+/// Destroys the next link of a chain when it is destroyed itself.
+class Elo : public engine::Behaviour<Elo>
+{
+public:
+    engine::Handle<engine::GameObject> proximo;
+    void OnDestroy() override
+    {
+        ++Destruidos();
+        engine::Destroy(proximo.Get());
+    }
+    static int& Destruidos()
+    {
+        static int destruidos = 0;
+        return destruidos;
+    }
+};
+
+TEST(Flush, AChainOfDestroysFromOnDestroyOfAnyDepthEndsInOneFlush)
+{
+    for (int comprimento : {1, 17, 1000})
+    {
+        HeadlessGame game;
+        Elo::Destruidos() = 0;
+        engine::LogCapture log;
+        std::vector<engine::Handle<engine::GameObject>> elos;
+        for (int i = 0; i < comprimento; ++i)
+            elos.emplace_back(&game.TestScene().CreateObject("Elo"));
+        for (int i = 0; i < comprimento; ++i)
+            elos[static_cast<std::size_t>(i)]->AddComponent<Elo>().proximo =
+                i + 1 < comprimento ? elos[static_cast<std::size_t>(i) + 1]
+                                    : engine::Handle<engine::GameObject>();
+        engine::Destroy(elos.front().Get());
+        game.Step();
+        EXPECT_EQ(Elo::Destruidos(), comprimento) << comprimento;
+        for (auto& elo : elos)
+            EXPECT_FALSE(elo) << comprimento;
+        EXPECT_TRUE(log.Lines().empty()) << comprimento;
+    }
+}
+
+/// Makes one more of its own kind every time it wakes.
+class Semeia : public engine::Behaviour<Semeia>
+{
+public:
+    void Awake() override
+    {
+        ++Nascidos();
+        static bool dentro = false;
+        AcordouNoMeioDe() = AcordouNoMeioDe() || dentro;
+        dentro = true;
+        engine::Instantiate(GetGameObject());
+        dentro = false;
+    }
+    static int& Nascidos()
+    {
+        static int n = 0;
+        return n;
+    }
+    static bool& AcordouNoMeioDe()
+    {
+        static bool b = false;
+        return b;
+    }
+};
+
+/// Adds a component from Update and records whether it woke inside that call.
+class Acrescenta : public engine::Behaviour<Acrescenta>
+{
+public:
+    void Update() override
+    {
+        if (feito)
+            return;
+        feito = true;
+        dentro = true;
+        GetGameObject().AddComponent<Diario>().nome = "novo";
+        dentro = false;
+        acordadoDentro = !Calls().empty();
+    }
+    bool feito = false;
+    bool dentro = false;
+    bool acordadoDentro = false;
+};
+
+TEST(Flush, BirthsDuringAFrameComeToLifeAtItsFlushOneGenerationAtATime)
+{
+    Calls().clear();
+    HeadlessGame game;
+    auto& acrescenta = game.Spawn<Acrescenta>();
+    game.Step();
+    EXPECT_FALSE(acrescenta.acordadoDentro) << "no Awake inside another component's Update";
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"novo.Awake", "novo.OnEnable"}))
+        << "alive by the frame's end";
+
+    // A component that makes its own kind whenever it wakes: one generation per flush, never an endless one.
+    Semeia::Nascidos() = 0;
+    Semeia::AcordouNoMeioDe() = false;
+    game.Spawn<Semeia>(); // outside a frame: wakes at once, its copy waits
+    EXPECT_EQ(Semeia::Nascidos(), 1);
+    game.Step();
+    EXPECT_EQ(Semeia::Nascidos(), 2);
+    game.Step(3);
+    EXPECT_EQ(Semeia::Nascidos(), 5);
+    EXPECT_FALSE(Semeia::AcordouNoMeioDe());
+}
+
 TEST(Scenes, SingleLoadReplacesAllButThePersistentSceneAndNotifies)
 {
     HeadlessGame game;
