@@ -23,7 +23,14 @@ class CloneMap
 {
 public:
     void Add(const Object* original, Object* copy) { map[original] = copy; }
-    /// The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
+    /// The copy of `original`, or `original` itself when it lies outside the copied hierarchy (for raw
+    /// pointers a component keeps on purpose; handles need no mapping).
+    template <class T>
+    T* Map(T* original) const
+    {
+        auto it = map.find(original);
+        return it == map.end() ? original : static_cast<T*>(it->second);
+    }
     template <class T>
     Handle<T> Map(const Handle<T>& original) const
     {

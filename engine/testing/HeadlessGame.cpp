@@ -14,7 +14,10 @@ namespace engine::testing
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options) : dataDir(options.dataDir), settings(options.game)
+HeadlessGame::HeadlessGame(Options options) : HeadlessGame(std::move(options), GameSettings{}) {}
+
+HeadlessGame::HeadlessGame(Options options, GameSettings game)
+    : dataDir(options.dataDir), settings(std::move(game))
 {
     if (dataDir.empty())
     {

@@ -22,11 +22,11 @@ public:
         std::uint64_t seed = 1;
         /// Where the save lives; empty: a fresh temporary folder, removed at the end.
         std::string dataDir;
-        /// What the game under test tells the engine at boot (an engine test keeps the engine's own).
-        GameSettings game;
     };
     HeadlessGame();
     explicit HeadlessGame(Options options);
+    /// `game`: what the game under test tells the engine at boot (by default the engine's own settings).
+    HeadlessGame(Options options, GameSettings game);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();

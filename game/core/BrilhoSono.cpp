@@ -12,11 +12,6 @@
 namespace zunko
 {
 
-void BrilhoSono::OnCloned(const engine::CloneMap& map)
-{
-    imagem = map.Map(imagem);
-}
-
 void BrilhoSono::Update()
 {
     engine::Image* brilho = imagem.Get();

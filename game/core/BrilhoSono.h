@@ -19,7 +19,6 @@ public:
     float clarao = 0.5f;
 
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// How bright the last flare still is (1 right after a point came in, 0 once faded).
     float Clarao() const { return flare; }

@@ -108,11 +108,4 @@ void Corrida::OnDestroy()
         botoes->HideAll();
 }
 
-void Corrida::OnCloned(const engine::CloneMap& map)
-{
-    EsporteRadical::OnCloned(map);
-    metrosAtual = map.Map(metrosAtual);
-    metrosRecorde = map.Map(metrosRecorde);
-}
-
 } // namespace zunko::minigames

@@ -33,7 +33,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 protected:
     void AtualizaValorAtual() override;

@@ -16,18 +16,6 @@
 namespace zunko::minigames
 {
 
-void EsporteRadical::OnCloned(const engine::CloneMap& map)
-{
-    container = map.Map(container);
-    personagem = map.Map(personagem);
-    animatorPersonagem = map.Map(animatorPersonagem);
-    templateBonusMoeda = map.Map(templateBonusMoeda);
-    popup = map.Map(popup);
-    moedasAtual = map.Map(moedasAtual);
-    moedasSalvo = map.Map(moedasSalvo);
-    minigameManager = map.Map(minigameManager);
-}
-
 void EsporteRadical::Registra(int recorde)
 {
     if (Personagem* p = personagem.Get())

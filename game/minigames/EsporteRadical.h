@@ -86,7 +86,6 @@ public:
 
     /// The game ended: the failing hit happened.
     bool Terminou() const { return terminou; }
-    void OnCloned(const engine::CloneMap& map) override;
 
 protected:
     EsporteRadical() = default;

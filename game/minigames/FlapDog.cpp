@@ -99,11 +99,4 @@ void FlapDog::OnDestroy()
         botoes->HideAll();
 }
 
-void FlapDog::OnCloned(const engine::CloneMap& map)
-{
-    EsporteRadical::OnCloned(map);
-    obstaculosAtual = map.Map(obstaculosAtual);
-    obstaculosRecorde = map.Map(obstaculosRecorde);
-}
-
 } // namespace zunko::minigames

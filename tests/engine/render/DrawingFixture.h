@@ -90,13 +90,13 @@ protected:
         return graphics->PixelAt(x, y);
     }
 
-    static engine::testing::HeadlessGame::Options WithLayers()
+    static engine::GameSettings WithLayers()
     {
-        engine::testing::HeadlessGame::Options options;
-        options.game.sortingLayers = {"Default", "Fundo", "Objetos", "Zunko", "Frente", "UI"};
-        return options;
+        engine::GameSettings settings;
+        settings.sortingLayers = {"Default", "Fundo", "Objetos", "Zunko", "Frente", "UI"};
+        return settings;
     }
-    engine::testing::HeadlessGame game{WithLayers()};
+    engine::testing::HeadlessGame game{{}, WithLayers()};
     std::string folder;
     std::unique_ptr<engine::Graphics> graphics;
 };
