@@ -14,7 +14,21 @@ namespace engine::testing
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options) : HeadlessGame(std::move(options), GameSettings{}) {}
+namespace
+{
+GameSettings& DefaultSettings()
+{
+    static GameSettings settings;
+    return settings;
+}
+} // namespace
+
+void HeadlessGame::SetDefaultGameSettings(GameSettings settings)
+{
+    DefaultSettings() = std::move(settings);
+}
+
+HeadlessGame::HeadlessGame(Options options) : HeadlessGame(std::move(options), DefaultSettings()) {}
 
 HeadlessGame::HeadlessGame(Options options, GameSettings game)
     : dataDir(options.dataDir), settings(std::move(game))

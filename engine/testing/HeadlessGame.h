@@ -25,8 +25,11 @@ public:
     };
     HeadlessGame();
     explicit HeadlessGame(Options options);
-    /// `game`: what the game under test tells the engine at boot (by default the engine's own settings).
+    /// `game`: what the game under test tells the engine at boot.
     HeadlessGame(Options options, GameSettings game);
+    /// The settings a harness boots with when none are given: the engine's own unless a test program of a
+    /// game sets its game's once, before any test runs (as the program does at boot).
+    static void SetDefaultGameSettings(GameSettings settings);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/PreferenceStore.h"
+#include "game/scenes/Cenas.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -209,7 +210,7 @@ namespace
 void SaveSemTutorial(const fs::path& pasta)
 {
     fs::create_directories(pasta);
-    engine::PreferenceStore store(pasta.string());
+    engine::PreferenceStore store(pasta.string(), zunko::ConfiguracaoDoJogo().saveFileName);
     store.SetInt("zunkopet_01_tutorial", 1);
     store.SetInt("zunkopet_01_ambiente", 1);
     store.SetInt("zunkopet_01_moedas", 300);
