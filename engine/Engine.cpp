@@ -244,9 +244,12 @@ void Engine::Draw()
 
 void Engine::RunHooks(Phase phase)
 {
-    for (auto& [slot, module] : schedule)
-        if (slot.phase == phase)
-            Guard(phase == Phase::DRAW ? "Draw" : "frame", nullptr, [&, m = module] { m->Run(phase); });
+    for (auto& entry : schedule)
+        if (entry.first.phase == phase)
+        {
+            Module* m = entry.second;
+            Guard(phase == Phase::DRAW ? "Draw" : "frame", nullptr, [m, phase] { m->Run(phase); });
+        }
 }
 
 void Engine::AddModule(std::shared_ptr<Module> module)
