@@ -302,7 +302,7 @@ TEST_F(Programa, TheMemoryGameScriptPaysItsCoinsAndTheReturnAppliesTheGame)
     float energia = 0, alimentacao = 0, saude = 0;
     int moedas = 0;
     {
-        engine::PreferenceStore store(save);
+        engine::PreferenceStore store(save, zunko::ConfiguracaoDoJogo().saveFileName);
         store.SetInt("zunkopet_01_tutorial", 1);
         store.SetFloat("zunkopet_01_statusfelicidade", 50);
         energia = store.GetFloat("zunkopet_01_statusenergia");
@@ -319,7 +319,7 @@ TEST_F(Programa, TheMemoryGameScriptPaysItsCoinsAndTheReturnAppliesTheGame)
     // The run played the turns the script was written for.
     EXPECT_NE(r.saida.find("Memória: 5 osso(s) nos buracos 4, 5, 6, 7, 9"), std::string::npos) << r.saida;
 
-    engine::PreferenceStore store(save);
+    engine::PreferenceStore store(save, zunko::ConfiguracaoDoJogo().saveFileName);
     EXPECT_EQ(store.GetInt("zunkopet_01_moedas"), moedas + 17) << "1 + 1 + 1 + 2 + 3 + 4 + 5 coins";
     EXPECT_LT(store.GetInt("zunkopet_01_minigameCompleted", -1), 0) << "the marker is cleared on the return";
     // The memory game costs 8 energy, 10 food and 8 health and gives 15 happiness; the minute away is
