@@ -36,13 +36,19 @@ void Mostra(const engine::Handle<engine::Text>& texto, bool valor)
 }
 } // namespace
 
-void ParentalControl::Start()
+void ParentalControl::Awake()
 {
+    // The problem is ready as soon as the screen exists, so a tap in its very first frame is judged
+    // against a problem that was shown, never against an empty one.
     ParentalClick::SetClickBlock(false);
-    if (auto botoes = Hub::BotaoManager())
-        botoes->SetAsVoltar();
     PreencheListas();
     ParentalSetup();
+}
+
+void ParentalControl::Start()
+{
+    if (auto botoes = Hub::BotaoManager())
+        botoes->SetAsVoltar();
 }
 
 void ParentalControl::OnDestroy()
@@ -83,6 +89,11 @@ void ParentalControl::ParentalSetup()
 
 void ParentalControl::Click(int posicao)
 {
+    if (fundos.empty())
+    {
+        ParentalClick::SetClickBlock(false); // not opened yet: nothing to judge
+        return;
+    }
     const bool certo = posicao == respostaPosicao;
     const auto indice = static_cast<std::size_t>(posicao);
     if (certo)

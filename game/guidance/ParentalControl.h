@@ -42,8 +42,10 @@ public:
     /// Seconds a judgement shows its colours before the page opens or a new problem comes.
     static constexpr float segundosJulgamento = 2;
 
-    /// Opening the gate: the back button, the lists, a first problem. The choices' click block is
-    /// cleared here, so a gate left during a judgement never locks the next one.
+    /// Opening the gate: the lists and a first problem. The choices' click block is cleared here, so a
+    /// gate left during a judgement never locks the next one.
+    void Awake() override;
+    /// The navigation shows the back button.
     void Start() override;
     /// Leaving the gate (unless the game is quitting): the home button again.
     void OnDestroy() override;

@@ -259,6 +259,24 @@ TEST_F(ParentalTest, LeavingDuringTheJudgementOpensNothingAndNeverLocksTheNextVi
     EXPECT_TRUE(abertos.empty());
 }
 
+// A tap in the gate's very first frame (before its components' Start) is judged against the problem on
+// the screen, never against an empty one.
+TEST_F(ParentalTest, ATapInTheFirstFrameIsJudgedAgainstTheProblemShown)
+{
+    AbrirInicio();
+    Clicar(Centro(zunko::nomeCenaInicio, "CanvasInicio/BotaoRevista"));
+    for (int i = 0; i < 120 && !Carregada(zunko::nomeCenaParental); ++i)
+        game->Step();
+    ASSERT_TRUE(Carregada(zunko::nomeCenaParental));
+    ParentalControl& portao = Portao();
+    const int certa = portao.respostaPosicao;
+    EXPECT_EQ(Texto(portao.opcoes[static_cast<std::size_t>(certa)]), std::to_string(portao.A() * portao.B()));
+    ClicarOpcao(certa);
+    EXPECT_EQ(portao.fundos[static_cast<std::size_t>(certa)]->color, ParentalControl::verde);
+    game->AdvanceSeconds(2.5);
+    EXPECT_EQ(abertos, std::vector<std::string>{revista});
+}
+
 TEST_F(ParentalTest, ScriptedRunFromTheStartScreenThroughAWrongAndARightAnswer)
 {
     AbrirPortao();
