@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "game/base/RunValue.h"
 
 namespace zunko
 {
@@ -27,8 +28,7 @@ public:
 
     /// A choice is being judged: further clicks, on any choice, are ignored. Kept per run (a new engine
     /// starts with it clear).
-    static bool ClickBlock();
-    static void SetClickBlock(bool value);
+    static constexpr RunValue<bool, struct ParentalClickClickBlock> ClickBlock{};
 
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const engine::PointerEventData& eventData) override;

@@ -40,7 +40,7 @@ void ParentalControl::Awake()
 {
     // The problem is ready as soon as the screen exists, so a tap in its very first frame is judged
     // against a problem that was shown, never against an empty one.
-    ParentalClick::SetClickBlock(false);
+    ParentalClick::ClickBlock = false;
     PreencheListas();
     ParentalSetup();
 }
@@ -91,7 +91,7 @@ void ParentalControl::Click(int posicao)
 {
     if (fundos.empty())
     {
-        ParentalClick::SetClickBlock(false); // not opened yet: nothing to judge
+        ParentalClick::ClickBlock = false; // not opened yet: nothing to judge
         return;
     }
     const bool certo = posicao == respostaPosicao;
@@ -113,7 +113,7 @@ void ParentalControl::Click(int posicao)
 engine::Routine ParentalControl::Sucesso(bool sucesso)
 {
     co_await engine::WaitSeconds{segundosJulgamento};
-    ParentalClick::SetClickBlock(false);
+    ParentalClick::ClickBlock = false;
     if (!sucesso)
     {
         ParentalSetup();

@@ -167,7 +167,7 @@ TEST_F(ParentalTest, AWrongAnswerBlocksEveryChoiceFor2SecondsThenShowsANewProble
     const int certa = portao.respostaPosicao;
 
     ClicarOpcao(errada);
-    EXPECT_TRUE(ParentalClick::ClickBlock());
+    EXPECT_TRUE(ParentalClick::ClickBlock);
     EXPECT_EQ(portao.fundos[static_cast<std::size_t>(errada)]->color, ParentalControl::vermelho);
     EXPECT_EQ(portao.fundoResposta->color, ParentalControl::cinza);
     EXPECT_FALSE(portao.resposta->GetGameObject().ActiveSelf());
@@ -179,7 +179,7 @@ TEST_F(ParentalTest, AWrongAnswerBlocksEveryChoiceFor2SecondsThenShowsANewProble
     EXPECT_EQ(portao.fundoResposta->color, ParentalControl::cinza);
 
     game->AdvanceSeconds(1.6);
-    EXPECT_FALSE(ParentalClick::ClickBlock());
+    EXPECT_FALSE(ParentalClick::ClickBlock);
     for (const auto& fundo : portao.fundos)
         EXPECT_EQ(fundo->color, ParentalControl::cinza);
     EXPECT_TRUE(abertos.empty());
@@ -236,16 +236,16 @@ TEST_F(ParentalTest, LeavingDuringTheJudgementOpensNothingAndNeverLocksTheNextVi
     game->AdvanceSeconds(3);
     EXPECT_FALSE(Carregada(zunko::nomeCenaParental));
     EXPECT_TRUE(abertos.empty());
-    EXPECT_TRUE(ParentalClick::ClickBlock()); // left set by the interrupted judgement…
+    EXPECT_TRUE(ParentalClick::ClickBlock); // left set by the interrupted judgement…
 
     Clicar(Centro(zunko::nomeCenaInicio, "CanvasInicio/BotaoRevista"));
     game->AdvanceSeconds(0.6);
     ASSERT_TRUE(Carregada(zunko::nomeCenaParental));
-    EXPECT_FALSE(ParentalClick::ClickBlock()); // …and cleared when the gate opens again
+    EXPECT_FALSE(ParentalClick::ClickBlock); // …and cleared when the gate opens again
     const int errada = Errada();
     ClicarOpcao(errada);
     EXPECT_EQ(Portao().fundos[static_cast<std::size_t>(errada)]->color, ParentalControl::vermelho);
-    EXPECT_TRUE(ParentalClick::ClickBlock());
+    EXPECT_TRUE(ParentalClick::ClickBlock);
 
     // The device's back key quits; a window close ends the run: neither opens the page.
     game->AdvanceSeconds(2.1);
