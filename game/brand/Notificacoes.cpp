@@ -42,7 +42,7 @@ void Notificacoes::Pontos(int numPontosPersonagemValue, int numPontosValue)
     if (auto* t = pontosPersonagem.Get())
         t->text = std::to_string(numPontosPersonagem);
     if (auto* t = pontosNovos.Get())
-        t->text = numPontos > 0 ? "+" + std::to_string(numPontos) : "-" + std::to_string(std::abs(numPontos));
+        t->text = std::string(numPontos > 0 ? "+" : "-").append(std::to_string(std::abs(numPontos)));
     MoveEixoY(painel, -90, ENTRANDO, 0.2f);
 }
 

@@ -110,8 +110,8 @@ void PersonagemMono::CardBloqueado(Personagem& persona)
     PintaImagem(card, "Botao/Fundo", Util::HexToColor("#919191"));
     EscreveTexto(card, "Botao/Text", "");
     const int faltam = persona.PontosParaLiberar() - config.TotalPontosTurma();
-    std::string dica =
-        Util::DestaqueTexto(Troca(dicaBloqueado, "X1", "[" + std::to_string(faltam) + "]"), "3F4A51");
+    std::string dica = Util::DestaqueTexto(
+        Troca(dicaBloqueado, "X1", std::string("[").append(std::to_string(faltam)).append("]")), "3F4A51");
     dica = Troca(dica, "X2", config.IsGarota(&persona) ? "a" : "o");
     dica = Troca(dica, "X3", persona.Nome());
     dica = Troca(dica, "estrelas", "[estrelas]");

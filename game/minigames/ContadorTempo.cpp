@@ -27,8 +27,11 @@ engine::PreferenceStore& Store()
 std::string D2(int valor)
 {
     const int absoluto = std::abs(valor);
-    std::string texto = (absoluto < 10 ? "0" : "") + std::to_string(absoluto);
-    return valor < 0 ? "-" + texto : texto;
+    // Appends rather than operator+ on a literal: g++ 12 warns wrongly (-Wrestrict) on that at -O2.
+    std::string texto = valor < 0 ? "-" : "";
+    if (absoluto < 10)
+        texto += '0';
+    return texto.append(std::to_string(absoluto));
 }
 } // namespace
 
@@ -99,7 +102,12 @@ void ContadorTempo::AddSegundosTempoGravato(float segundos)
 std::string ContadorTempo::ToString() const
 {
     const Intervalo intervalo = GetTimeSpan();
-    return " " + D2(intervalo.Horas()) + ":" + D2(intervalo.Minutos()) + ":" + D2(intervalo.Segundos());
+    return std::string(" ")
+        .append(D2(intervalo.Horas()))
+        .append(":")
+        .append(D2(intervalo.Minutos()))
+        .append(":")
+        .append(D2(intervalo.Segundos()));
 }
 
 bool ContadorTempo::IsTempoAtivo(const std::string& chave)
