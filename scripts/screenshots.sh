@@ -31,8 +31,15 @@ shot() {
     local name=$1 size=$2 scene=$3 save=$4 script=$5
     local png="$out/${name}_${size}.png"
     printf '%s\nscreenshot %s\nquit\n' "$script" "$png" >"$work/script.txt"
-    "$program" --headless --seed 1 --data-dir "$save" --size "$size" --scene "$scene" \
-        --script "$work/script.txt" >"$work/log.txt" 2>&1 || { cat "$work/log.txt" >&2; exit 1; }
+    if ! "$program" --headless --seed 1 --data-dir "$save" --size "$size" --scene "$scene" \
+        --script "$work/script.txt" >"$work/log.txt" 2>&1; then
+        if grep -q "Cena desconhecida" "$work/log.txt"; then
+            echo "(no scene $scene in this build)" >&2
+            return 0
+        fi
+        cat "$work/log.txt" >&2
+        exit 1
+    fi
     echo "$png"
 }
 
@@ -56,8 +63,8 @@ for size in $sizes; do
     shot loja "$size" Zunko "$work/done" "wait 1.5
 tap $sx $sy
 wait 1.5"
-    # Extra screens, when the catalogue has them.
-    for scene in ${EXTRA_SCENES:-}; do
+    # The minigames, the parental gate and the gallery, when the build has them.
+    for scene in ${EXTRA_SCENES:-Memoria Corrida FlipDog Parental Galeria}; do
         rm -rf "$work/fresh"
         shot "$scene" "$size" "$scene" "$work/fresh" "wait 2"
     done

@@ -106,7 +106,9 @@ void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCach
         // Mirrored: the outer columns reflected; stretched: the column just inside the edge (the outermost
         // ones are outlines or part-covered by the rasteriser's smoothing).
         const int edge = bleedMirror ? cols : 1;
-        const int inset = bleedMirror ? 0 : std::min(std::max(2, tw / 100), tw - 1);
+        const int inset = bleedMirror ? 0
+                                      : std::clamp(static_cast<int>(bleedInset.x * static_cast<float>(tw)),
+                                                   std::min(2, tw - 1), tw - 1);
         columns.push_back({local.x - bx, bx, inset, edge, bleedMirror});
         columns.push_back({local.x + local.width, bx, tw - edge - inset, edge, bleedMirror});
     }
@@ -124,7 +126,8 @@ void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCach
             continue;
         // The top and bottom rows, stretched: skies and floors go on as they end. The outermost rows are
         // part-covered by the rasteriser's smoothing, so a row just inside is taken.
-        const int inset = std::min(std::max(2, th / 100), th - 1);
+        const int inset =
+            std::clamp(static_cast<int>(bleedInset.y * static_cast<float>(th)), std::min(2, th - 1), th - 1);
         const SDL_Rect top{c.sourceX, inset, c.sourceWidth, 1};
         const SDL_Rect bottom{c.sourceX, th - 1 - inset, c.sourceWidth, 1};
         drawing::Texture(context.renderer, texture.texture, &top,

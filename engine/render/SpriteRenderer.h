@@ -45,6 +45,9 @@ public:
     /// their middle.
     Vector2 bleed;
     bool bleedMirror = false;
+    /// Which column and row are stretched: this fraction of the picture inside its edges (the outermost
+    /// ones are outlines or part-covered by the rasteriser's smoothing).
+    Vector2 bleedInset{0.01f, 0.01f};
 
     /// The drawn size before the transform's scale.
     Vector2 WorldSize() const;

@@ -1,5 +1,6 @@
 #include "game/scenes/CenaBackgrounds.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,8 @@
 #include "game/shop/ItemMovimento.h"
 #include "game/shop/ItensSeletor.h"
 #include "game/ui/BotaoSeletor.h"
+#include "game/ui/SpeedRandom.h"
+#include "game/ui/SpriteRandom.h"
 #include "game/ui/Util.h"
 
 #include <array>
@@ -68,6 +71,41 @@ engine::AudioSource& Fonte(engine::GameObject& objeto, const std::string& som, f
     return fonte;
 }
 
+/// Backyard clouds drifting to and fro at their own random speeds, some mirrored; positions in design
+/// pixels of the 1280 × 720 picture (y down) and a size factor.
+void MontarNuvens(engine::GameObject& quintal)
+{
+    struct Nuvem
+    {
+        float x, y, escala;
+    };
+    constexpr float unidade = larguraFundo / 1280; // strip units per design pixel
+    engine::GameObject& ceu = quintal.CreateChild("Nuvens");
+    for (const Nuvem& n : {Nuvem{210, 110, 1}, Nuvem{640, 72, 0.8f}, Nuvem{930, 160, 0.65f}})
+    {
+        engine::GameObject& nuvem = ceu.CreateChild("Nuvem");
+        const engine::Vector2 p{(n.x - 640) * unidade, (360 - n.y) * unidade};
+        nuvem.GetTransform().SetLocalPosition(p);
+        auto& sprite = nuvem.AddComponent<engine::SpriteRenderer>(
+            "art/quintal/nuvem.svg", engine::Vector2{200 * n.escala * unidade, 110 * n.escala * unidade});
+        sprite.SetSortingLayer("Fundo");
+        sprite.sortingOrder = 1;
+        auto vai = std::make_shared<engine::AnimationClip>("deriva", 24.0f, true);
+        const float d = 40 * unidade;
+        vai->Position("", {{0, {p.x, p.y}, engine::Ease::EASE_IN_OUT},
+                           {12, {p.x + d, p.y}, engine::Ease::EASE_IN_OUT},
+                           {24, {p.x, p.y}}});
+        nuvem.AddComponent<engine::Animator>().AddState("deriva", vai);
+    }
+    auto& velocidade = ceu.AddComponent<SpeedRandom>();
+    velocidade.parentControl = true;
+    velocidade.min = 0.5f;
+    velocidade.max = 1.5f;
+    auto& espelho = ceu.AddComponent<FlipSpriteRenderer>();
+    espelho.parentControl = true;
+    espelho.changeFlipX = true;
+}
+
 BackgroundManager& MontarFaixa(engine::Scene& scene)
 {
     engine::GameObject& raiz = scene.CreateObject("Fundos");
@@ -87,6 +125,12 @@ BackgroundManager& MontarFaixa(engine::Scene& scene)
             fundo.AddComponent<engine::SpriteRenderer>(f.arte, engine::Vector2{larguraFundo, alturaFundo});
         sprite.sortingLayer = CamadaFundo;
         sprite.bleed = {sangriaX, sangriaY};
+        // The backyard's fence posts stand 1 % inside its sides: its sky and hedge between them go on
+        // instead.
+        if (f.ambiente == Ambiente::QUINTAL)
+            sprite.bleedInset = {0.004f, 0.01f};
+        if (f.ambiente == Ambiente::QUINTAL)
+            MontarNuvens(fundo);
         auto& ambiente = fundo.AddComponent<BackgroundAmbiente>();
         ambiente.id_fundo = f.ambiente;
         ambiente.audioClipFundo = cena::Som(f.som);

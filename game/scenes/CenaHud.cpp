@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/PlacarMoedas.h"
 #include "game/scenes/CenaElementos.h"
+#include "game/screens/DesviaDoBotaoHome.h"
 #include "game/shop/ClickOpenLoja.h"
 
 namespace zunko
@@ -14,11 +15,12 @@ namespace zunko
 
 PlacarMoedas& MontarPlacarMoedas(engine::GameObject& canvas)
 {
-    // The counter's frame hangs from the top-left corner, right of the home button (x 24–136); the number
-    // area is x 90–246 of its 260 × 84.
+    // The counter's frame hangs from the top-left corner, right of the home button (x 24–136) when that
+    // shows; the number area is x 90–246 of its 260 × 84.
     engine::GameObject& placar =
         cena::Elemento(canvas, "PlacarMoedas", cena::cimaEsquerda, {0, 0}, {260, 84});
-    placar.GetComponent<engine::RectTransform>()->anchoredPosition = {146, -26};
+    placar.GetComponent<engine::RectTransform>()->anchoredPosition = {20, -20};
+    placar.AddComponent<DesviaDoBotaoHome>();
     auto& moldura = placar.AddComponent<engine::Image>("art/ui/placar_moedas.svg");
     moldura.raycastTarget = false;
     auto& moeda = cena::Imagem(placar, "Moeda", "art/ui/moeda.svg", {0, 0.5f}, {14, 0}, {56, 56});

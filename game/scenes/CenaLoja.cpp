@@ -11,6 +11,7 @@
 #include "game/shop/LojaManager.h"
 #include "game/shop/PropriedadeItem.h"
 #include "game/shop/ScrollRect.h"
+#include "game/ui/FadeBlur.h"
 
 namespace zunko
 {
@@ -183,6 +184,11 @@ void MontarCenaLoja(engine::Scene& scene)
     // Dims the screen below and keeps touches from reaching it.
     engine::GameObject& bloqueio = cena::Tela(canvas, "Bloqueio");
     bloqueio.AddComponent<engine::Image>().color = {0.1f, 0.07f, 0.05f, 0.45f};
+    // The world behind goes softly out of focus while the shop is open.
+    auto& desfoque = bloqueio.AddComponent<FadeBlur>();
+    desfoque.maxBlur = 2;
+    desfoque.speedFade = 0.12f;
+    bloqueio.AddComponent<FadeBlurAoAbrir>();
 
     engine::GameObject& painel = cena::Elemento(canvas, "Painel", cena::centro, {0, -24}, {1120, 600});
     painel.AddComponent<engine::Image>("art/ui/painel_loja.svg");

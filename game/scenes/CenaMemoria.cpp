@@ -269,7 +269,8 @@ void MontarCenaMemoria(engine::Scene& scene)
     manager.minigame = Minigame::MEMORIA;
 
     engine::GameObject& fundo = scene.CreateObject("FundoMemoria");
-    Sprite(fundo, "memoria/fundo_memoria.svg", {9.6f, 5.4f}, "Fundo", 0);
+    // Reaches past the design on every side, like the environments: any screen shape stays covered.
+    Sprite(fundo, "memoria/fundo_memoria.svg", {9.6f, 5.4f}, "Fundo", 0).bleed = {1.8f, 1.2f};
 
     // Three rows of three holes on the dig patch, right of the grass where the puppy stands.
     engine::GameObject& container = scene.CreateObject("Buracos");

@@ -71,10 +71,11 @@ void MontarMenuMinigames(engine::Scene& scene, ComponentePainel* energia)
     fechar.AddComponent<ClickCloseMenu>().menu = &menu;
     menu.SetActive(false);
 
-    // The way in: a big ball in the bottom-left corner, clear of the carousel and the environment arrows.
-    engine::GameObject& bola =
-        cena::Imagem(canvas, "BotaoJogos", "art/ui/botao_bola.svg", cena::baixoEsquerda, {24, 24}, {136, 136})
-            .GetGameObject();
+    // The way in: a ball in the top bar, left of the shop's cart (x 1144–1256) and right of the gauges (which
+    // end at x 835 of the design); the bottom-left corner is the kitchen's and pet shop's carousel.
+    engine::GameObject& bola = cena::Imagem(canvas, "BotaoJogos", "art/ui/botao_bola.svg", cena::cimaDireita,
+                                            {-148, -24}, {112, 112})
+                                   .GetGameObject();
     cena::PreparaClickBounce(bola, "popup.ogg");
     bola.AddComponent<ClickOpenMenu>().menu = &menu;
 }

@@ -33,6 +33,8 @@
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaMenuMinigames.h"
 #include "game/scenes/PainelMensagemCena.h"
+#include "game/ui/ColorRandom.h"
+#include "game/ui/SpriteRandom.h"
 #include "game/ui/Util.h"
 
 #include <array>
@@ -311,6 +313,29 @@ Casinha& MontarLookCasinha(engine::GameObject& objeto, const std::string& parede
     return casinha;
 }
 
+/// Flowers on the backyard lawn, each with petals of a colour drawn from the palette, some stems mirrored.
+void MontarFlores(engine::GameObject& grupo)
+{
+    engine::GameObject& flores = Filho(grupo, "Flores");
+    for (Vector2 p :
+         {Vector2{-3.2f, -2.35f}, Vector2{-1.55f, -2.45f}, Vector2{1.95f, -2.45f}, Vector2{4.55f, -2.5f}})
+    {
+        engine::GameObject& flor = Filho(flores, "Flor", p);
+        Sprite(Filho(flor, "Haste", {0.02f, -0.24f}), "quintal/flor_haste.svg", {0.27f, 0.4f}, CamadaObjetos,
+               -3);
+        engine::GameObject& petalas = Filho(flor, "Petalas");
+        Sprite(petalas, "quintal/flor.svg", {0.42f, 0.42f}, CamadaObjetos, -2);
+        auto& cor = petalas.AddComponent<ColorRandom>();
+        cor.randomSprite = true;
+        cor.listCores = {Util::HexToColor("ff7f6e"), Util::HexToColor("ffd23f"), Util::HexToColor("ff9bc2"),
+                         Util::HexToColor("b48cf2"), Util::HexToColor("ffffff"), Util::HexToColor("7fc8ff")};
+        Sprite(Filho(flor, "Miolo"), "quintal/flor_miolo.svg", {0.42f, 0.42f}, CamadaObjetos, -1);
+    }
+    auto& espelho = flores.AddComponent<FlipSpriteRenderer>();
+    espelho.parentControl = true;
+    espelho.changeFlipX = true;
+}
+
 void MontarQuintal(engine::Scene& scene, AmbienteItens& itens)
 {
     engine::GameObject& grupo = scene.CreateObject("ItensQuintal");
@@ -322,6 +347,8 @@ void MontarQuintal(engine::Scene& scene, AmbienteItens& itens)
     areaCasinha.size = {2.95f, 2.95f};
     areaCasinha.offset = {0, -0.16f};
     itens.casinhaDoZunko = &look;
+
+    MontarFlores(grupo);
 
     engine::GameObject& caixinha = Filho(grupo, "Caixinha");
     engine::GameObject& caixa = Filho(caixinha, "Banheirinho", {3.45f, -1.55f});

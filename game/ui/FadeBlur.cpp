@@ -45,4 +45,17 @@ void FadeBlur::Blur(bool ativaBlur)
     StartRoutine(EfeitoBlur(ativaBlur));
 }
 
+void FadeBlur::OnDestroy()
+{
+    if (engine::BlurEffect* b = blur.Get())
+        b->SetEnabled(false);
+    blur.Reset();
+}
+
+void FadeBlurAoAbrir::Start()
+{
+    if (auto* fade = GetGameObject().GetComponent<FadeBlur>())
+        fade->Blur(true);
+}
+
 } // namespace zunko

@@ -23,6 +23,16 @@ public:
     void AnimaBlur();
     /// Starts EfeitoBlur on this component.
     void Blur(bool ativaBlur);
+    /// A blur left on by a component that goes away would stay on the camera for good: it is taken away.
+    void OnDestroy() override;
+};
+
+/// Blurs the world behind a pop-up while it is open: FadeBlur on its object, started when it starts and
+/// taken away with the pop-up.
+class FadeBlurAoAbrir : public engine::Behaviour<FadeBlurAoAbrir>
+{
+public:
+    void Start() override;
 };
 
 } // namespace zunko

@@ -38,7 +38,12 @@ void TrailMouse::SetComponentsEnabled(bool on)
             p->Stop();
     }
     if (trail)
+    {
+        // Coming back on at a new place: no ribbon from wherever the finger last was.
+        if (on && !ligados)
+            trail->Clear();
         trail->emitting = on;
+    }
     ligados = on;
 }
 

@@ -319,6 +319,16 @@ Signal Esponja(Rng& rng)
     return Room(out, 0.35f, 0.15f, 0.4f, 0.3f);
 }
 
+Signal Brilho(Rng& rng)
+{
+    // The finger's sparkle trail on the start screen: a soft, airy shimmer of tiny high bells.
+    const int length = Samples(2.0f);
+    Signal out(static_cast<std::size_t>(length));
+    for (int i = 0; i < 14; ++i)
+        MixLooped(out, Bell(rng.Range(2600, 5200), 0.35f), rng.Range(0, 2), rng.Range(0.04f, 0.09f));
+    return out;
+}
+
 Signal Chuveiro(Rng& rng)
 {
     // Running water: a bright hiss that flutters a little, full of tiny droplets.
@@ -1058,6 +1068,7 @@ const std::vector<Recipe>& Recipes()
         {"limpar_coco", ONE, -3, "litter box: a scoop of sand and a clean sparkle", LimparCoco},
         {"esponja", ONE, -3, "soapy sponge scrubbing with foam bubbles", Esponja},
         {"chuveiro", LOOP, -8, "shower water running", Chuveiro},
+        {"brilho", LOOP, -14, "the finger's sparkle trail on the start screen: a soft shimmer", Brilho},
         {"ronco", LOOP, -9, "sleeping puppy breathing with a tiny snore", Ronco},
         {"casinha", ONE, -3, "doghouse: knock knock and a sleepy chime", Casinha},
         {"acordar", ONE, -3, "waking up: a bright rising chime", Acordar},

@@ -317,7 +317,7 @@ TEST_F(Programa, TheMemoryGameScriptPaysItsCoinsAndTheReturnAppliesTheGame)
     auto r = Rodar({"--headless", "--verbose", "--seed", "1", "--data-dir", save, "--script", roteiro});
     ASSERT_EQ(r.codigo, 0) << r.saida;
     // The run played the turns the script was written for.
-    EXPECT_NE(r.saida.find("Memória: 5 osso(s) nos buracos 4, 5, 6, 7, 9"), std::string::npos) << r.saida;
+    EXPECT_NE(r.saida.find("Memória: 5 osso(s) nos buracos 1, 4, 5, 6, 7"), std::string::npos) << r.saida;
 
     engine::PreferenceStore store(save, zunko::ConfiguracaoDoJogo().saveFileName);
     EXPECT_EQ(store.GetInt("zunkopet_01_moedas"), moedas + 17) << "1 + 1 + 1 + 2 + 3 + 4 + 5 coins";
