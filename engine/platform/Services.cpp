@@ -12,6 +12,8 @@ Services::Services(const std::string& dataDir, std::unique_ptr<Clock> clock_, co
 {
     if (!store->LastRecoveryMessage().empty())
         Log::Warning(store->LastRecoveryMessage());
+    if (!store->NotSavingMessage().empty())
+        Log::Warning(store->NotSavingMessage());
     if (!clock)
         clock = std::make_unique<SystemClock>(store.get());
     notifications = std::make_unique<NotificationService>(*store);
@@ -68,7 +70,8 @@ void Services::LeaveGame()
 {
     // Quitting reaches here twice (on quit, and after the last objects saved as they were destroyed): one
     // companion is enough, it re-reads the reminders itself.
-    if (!launchCompanion || handedOver)
+    // A store kept in memory has no file for the companion to read.
+    if (!launchCompanion || handedOver || !store->IsSaving())
         return;
     handedOver = true;
     try

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -33,11 +34,21 @@ constexpr int ApplicationId = 0x5A554E4B;
 /// Bumped with every change of the tables below (and of docs/save-format.md).
 constexpr int SchemaVersion = 1;
 
+/// One column as pragma_table_info describes it: the layout check compares all of it, not only names.
+struct Column
+{
+    std::string name;
+    std::string type;
+    bool notNull;
+    int primaryKey;
+    bool operator==(const Column&) const = default;
+};
+
 struct Table
 {
     const char* name;
     const char* create;
-    std::vector<std::string> columns;
+    std::vector<Column> columns;
 };
 
 // Every table of the file, including those the clock and the notifications keep, so that one check at
@@ -47,17 +58,27 @@ const std::vector<Table>& Tables()
     static const std::vector<Table> tables = {
         {"prefs",
          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
-         {"key", "kind", "value"}},
+         {{"key", "TEXT", false, 1}, {"kind", "INTEGER", true, 0}, {"value", "", false, 0}}},
         {"reminders",
          "CREATE TABLE IF NOT EXISTS reminders(id INTEGER PRIMARY KEY, at_local TEXT NOT NULL, title TEXT, "
          "body TEXT, profile TEXT, badge INTEGER, user_data TEXT)",
-         {"id", "at_local", "title", "body", "profile", "badge", "user_data"}},
+         {{"id", "INTEGER", false, 1},
+          {"at_local", "TEXT", true, 0},
+          {"title", "TEXT", false, 0},
+          {"body", "TEXT", false, 0},
+          {"profile", "TEXT", false, 0},
+          {"badge", "INTEGER", false, 0},
+          {"user_data", "TEXT", false, 0}}},
         {"clock_anchor",
          "CREATE TABLE IF NOT EXISTS clock_anchor(id INTEGER PRIMARY KEY CHECK (id = 1), boot_id TEXT NOT "
          "NULL, "
          "boot_ticks INTEGER NOT NULL, wall_utc_ticks INTEGER NOT NULL, last_given_utc_ticks INTEGER NOT "
          "NULL)",
-         {"id", "boot_id", "boot_ticks", "wall_utc_ticks", "last_given_utc_ticks"}},
+         {{"id", "INTEGER", false, 1},
+          {"boot_id", "TEXT", true, 0},
+          {"boot_ticks", "INTEGER", true, 0},
+          {"wall_utc_ticks", "INTEGER", true, 0},
+          {"last_given_utc_ticks", "INTEGER", true, 0}}},
     };
     return tables;
 }
@@ -86,17 +107,56 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table, int& rc)
+/// Only what may be set aside: the file's own bytes are wrong. Everything else (full disk, permissions,
+/// read-only media, I/O errors) says nothing about the save, which stays where it is.
+bool IsDamage(int rc)
 {
-    std::vector<std::string> columns;
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// The columns of a real table (not a view or anything else of that name); empty when there is none.
+std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table, int& rc, bool& notATable)
+{
+    std::vector<Column> columns;
+    notATable = false;
     sqlite3_stmt* statement = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &statement,
-                            nullptr);
+    rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1,
+                            &statement, nullptr);
     if (rc != SQLITE_OK)
         return columns;
     sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    {
+        const unsigned char* type = sqlite3_column_text(statement, 0);
+        if (!type || std::string(reinterpret_cast<const char*>(type)) != "table")
+            notATable = true;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        return columns;
+    rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1) ORDER BY cid",
+                            -1, &statement, nullptr);
+    if (rc != SQLITE_OK)
+        return columns;
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+    {
+        auto text = [&](int i)
+        {
+            const unsigned char* t = sqlite3_column_text(statement, i);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        columns.push_back(
+            {text(0), Upper(text(1)), sqlite3_column_int(statement, 2) != 0, sqlite3_column_int(statement, 3)});
+    }
     sqlite3_finalize(statement);
     if (rc == SQLITE_DONE)
         rc = SQLITE_OK;
@@ -177,20 +237,37 @@ std::string PreferenceStore::DefaultConfigDir(const std::string& folderName)
 PreferenceStore::PreferenceStore(const std::string& folder, const std::string& fileName)
 {
     const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
+    path = (dir / fileName).string();
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec)
-        throw Error("Não foi possível criar a pasta do jogo salvo " + dir.string() + ": " + ec.message());
-    path = (dir / fileName).string();
+    {
+        PlayWithoutSaving(Problem::FOLDER, "the folder " + dir.string() + " cannot be made (" + ec.message() + ")");
+        return;
+    }
 
     std::string problem;
-    if (!OpenAndCheck(true, problem))
+    Opened opened = OpenAndCheck(true, problem);
+    if (opened == Opened::DAMAGED)
     {
         if (!Exists(path))
             throw Error("Não foi possível criar o jogo salvo " + path + ": " + problem);
-        SetAside(problem);
-        if (!OpenAndCheck(true, problem))
-            throw Error("Não foi possível abrir o jogo salvo " + path + ": " + problem);
+        try
+        {
+            SetAside(problem);
+        }
+        catch (const Error& e)
+        {
+            Log::Warning(e.what());
+            PlayWithoutSaving(Problem::DAMAGED_KEPT, problem);
+            return;
+        }
+        opened = OpenAndCheck(true, problem);
+    }
+    if (opened != Opened::OK)
+    {
+        PlayWithoutSaving(opened == Opened::READ_ONLY ? Problem::READ_ONLY : ProblemOf(problem), problem);
+        return;
     }
     PrepareStatements();
 }
@@ -198,7 +275,7 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
 PreferenceStore::PreferenceStore(const std::string& filePath, ExistingFile) : path(filePath)
 {
     std::string problem;
-    if (!OpenAndCheck(false, problem))
+    if (OpenAndCheck(false, problem) != Opened::OK)
         throw Error("Não foi possível abrir o jogo salvo " + path + ": " + problem);
     PrepareStatements();
 }
@@ -223,69 +300,61 @@ PreferenceStore::~PreferenceStore()
         current = nullptr;
 }
 
-bool PreferenceStore::OpenAndCheck(bool create, std::string& problem)
+namespace
 {
+/// The folder, the file or its mount refuses writes (checked before SQLite quietly opens read-only).
+bool NotWritable(const std::string& target)
+{
+    if (access(target.c_str(), W_OK) == 0)
+        return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+} // namespace
+
+PreferenceStore::Opened PreferenceStore::OpenAndCheck(bool create, std::string& problem)
+{
+    if (create)
+    {
+        const std::string folder = fs::path(path).parent_path().string();
+        if (NotWritable(folder.empty() ? "." : folder) || (Exists(path) && NotWritable(path)))
+        {
+            problem = "the file or its folder is read-only";
+            return Opened::READ_ONLY;
+        }
+    }
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     auto fail = [&](const std::string& why, int code)
     {
         problem = why;
+        lastErrno = db ? sqlite3_system_errno(db) : 0;
+        lastCode = code;
         CloseConnection();
         if (IsTransient(code))
             throw Error("O jogo salvo está em uso: " + path + " (" + why + ")");
-        return false;
+        // Check failures (code SQLITE_OK) and SQLite's own corruption codes are about the bytes.
+        return code == SQLITE_OK || IsDamage(code) ? Opened::DAMAGED : Opened::UNAVAILABLE;
     };
     if (rc != SQLITE_OK)
         return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
+    if (create && sqlite3_db_readonly(db, "main") == 1)
+    {
+        CloseConnection();
+        problem = "the file is read-only";
+        return Opened::READ_ONLY;
+    }
     // The companion process may hold the write lock for a moment.
     sqlite3_busy_timeout(db, 2000);
     // Closing would otherwise fold the write-ahead log into the file and delete it: a damaged file must be
     // set aside exactly as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+    bool complete = false;
+    rc = Check(create, problem, complete);
+    if (rc != SQLITE_DONE)
+        return fail(problem, rc);
+
     std::vector<std::string> rows;
-    rc = Query(db, "PRAGMA quick_check", rows);
-    if (rc != SQLITE_OK)
-        return fail(sqlite3_errmsg(db), rc);
-    if (rows.size() != 1 || rows[0] != "ok")
-        return fail("integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]),
-                    SQLITE_OK);
-
-    rows.clear();
-    rc = Query(db, "PRAGMA application_id", rows);
-    std::vector<std::string> version, tableCount;
-    if (rc == SQLITE_OK)
-        rc = Query(db, "PRAGMA user_version", version);
-    if (rc == SQLITE_OK)
-        rc = Query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tableCount);
-    if (rc != SQLITE_OK || rows.size() != 1 || version.size() != 1 || tableCount.size() != 1)
-        return fail(sqlite3_errmsg(db), rc);
-    const long applicationId = std::strtol(rows[0].c_str(), nullptr, 10);
-    const long userVersion = std::strtol(version[0].c_str(), nullptr, 10);
-    const bool empty = applicationId == 0 && std::strtol(tableCount[0].c_str(), nullptr, 10) == 0;
-    if (!empty && applicationId != ApplicationId)
-        return fail("it is not a saved game of this game", SQLITE_OK);
-    if (userVersion > SchemaVersion)
-        return fail("it was written by a newer version of the game (format " + version[0] + ")", SQLITE_OK);
-
-    bool complete = userVersion == SchemaVersion;
-    for (const auto& table : Tables())
-    {
-        auto columns = ColumnsOf(db, table.name, rc);
-        if (rc != SQLITE_OK)
-            return fail(sqlite3_errmsg(db), rc);
-        if (columns.empty() && (create || empty))
-        {
-            complete = false;
-            continue;
-        }
-        if (columns != table.columns)
-            return fail(std::string("its table ") + table.name + " has an unexpected layout", SQLITE_OK);
-    }
-    if (empty && !create)
-        return fail("it holds no saved game", SQLITE_OK);
-
-    rows.clear();
     rc = Query(db, "PRAGMA journal_mode=WAL", rows);
     if (rc != SQLITE_OK)
         return fail(sqlite3_errmsg(db), rc);
@@ -305,7 +374,203 @@ bool PreferenceStore::OpenAndCheck(bool create, std::string& problem)
             return fail(why, rc);
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return true;
+    return Opened::OK;
+}
+
+int PreferenceStore::Check(bool create, std::string& problem, bool& complete)
+{
+    std::vector<std::string> rows;
+    int rc = Query(db, "PRAGMA quick_check", rows);
+    if (rc != SQLITE_OK)
+    {
+        problem = sqlite3_errmsg(db);
+        return rc;
+    }
+    if (rows.size() != 1 || rows[0] != "ok")
+    {
+        problem = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
+        return SQLITE_OK;
+    }
+
+    rows.clear();
+    rc = Query(db, "PRAGMA application_id", rows);
+    std::vector<std::string> version, tableCount;
+    if (rc == SQLITE_OK)
+        rc = Query(db, "PRAGMA user_version", version);
+    if (rc == SQLITE_OK)
+        rc = Query(db, "SELECT count(*) FROM sqlite_master", tableCount);
+    if (rc != SQLITE_OK || rows.size() != 1 || version.size() != 1 || tableCount.size() != 1)
+    {
+        problem = sqlite3_errmsg(db);
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    }
+    const long applicationId = std::strtol(rows[0].c_str(), nullptr, 10);
+    const long userVersion = std::strtol(version[0].c_str(), nullptr, 10);
+    const bool empty = applicationId == 0 && std::strtol(tableCount[0].c_str(), nullptr, 10) == 0;
+    if (!empty && applicationId != ApplicationId)
+    {
+        problem = "it is not a saved game of this game";
+        return SQLITE_OK;
+    }
+    if (userVersion > SchemaVersion)
+    {
+        problem = "it was written by a newer version of the game (format " + version[0] + ")";
+        return SQLITE_OK;
+    }
+
+    // A file of this format has every table: a missing one means the file lost part of itself.
+    complete = userVersion == SchemaVersion;
+    for (const auto& table : Tables())
+    {
+        bool notATable = false;
+        auto columns = ColumnsOf(db, table.name, rc, notATable);
+        if (rc != SQLITE_DONE && rc != SQLITE_OK)
+        {
+            problem = sqlite3_errmsg(db);
+            return rc;
+        }
+        if (notATable)
+        {
+            problem = std::string("its ") + table.name + " is not a table";
+            return SQLITE_OK;
+        }
+        if (columns.empty() && (empty || userVersion < SchemaVersion) && (create || empty))
+        {
+            complete = false;
+            continue;
+        }
+        if (columns.empty())
+        {
+            problem = std::string("its table ") + table.name + " is missing";
+            return SQLITE_OK;
+        }
+        if (columns != table.columns)
+        {
+            problem = std::string("its table ") + table.name + " has an unexpected layout";
+            return SQLITE_OK;
+        }
+    }
+    if (empty && !create)
+    {
+        problem = "it holds no saved game";
+        return SQLITE_OK;
+    }
+    return SQLITE_DONE;
+}
+
+PreferenceStore::Problem PreferenceStore::ProblemOf(const std::string&) const
+{
+    const int primary = lastCode & 0xff;
+    if (primary == SQLITE_FULL || lastErrno == ENOSPC || lastErrno == EDQUOT)
+        return Problem::FULL;
+    if (primary == SQLITE_READONLY || lastErrno == EROFS)
+        return Problem::READ_ONLY;
+    if (primary == SQLITE_PERM || primary == SQLITE_AUTH || lastErrno == EACCES || lastErrno == EPERM)
+        return Problem::PERMISSION;
+    return Problem::OTHER;
+}
+
+namespace
+{
+std::string UriOf(const std::string& file)
+{
+    std::string uri = "file:";
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : fs::absolute(file).string())
+    {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+        {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+/// Copies the whole file into `memory`; false when it cannot be read.
+bool CopyInto(sqlite3* memory, const std::string& file, bool immutable)
+{
+    sqlite3* source = nullptr;
+    const std::string name = immutable ? UriOf(file) + "?immutable=1" : file;
+    int rc = sqlite3_open_v2(name.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK)
+    {
+        sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source, "main");
+        if (!backup)
+            rc = sqlite3_errcode(memory);
+        else
+        {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+        }
+    }
+    sqlite3_close_v2(source);
+    return rc == SQLITE_DONE;
+}
+} // namespace
+
+void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
+{
+    CloseConnection();
+    saving = false;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw Error("Não foi possível abrir o jogo salvo " + path + ": " + detail);
+    // Play the saved game when it can at least be read, so the child sees its own pet; never write there.
+    bool copied = why != Problem::DAMAGED_KEPT && Exists(path) &&
+                  (CopyInto(db, path, false) || CopyInto(db, path, true));
+    std::string problem;
+    bool complete = false;
+    if (copied && Check(true, problem, complete) != SQLITE_DONE)
+    {
+        Log::Warning("The copy of " + path + " read for this session is unusable (" + problem + ")");
+        sqlite3_close_v2(db);
+        db = nullptr;
+        copied = false;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            throw Error("Não foi possível abrir o jogo salvo " + path + ": " + detail);
+    }
+    if (!copied || !complete)
+    {
+        std::string why2;
+        if (CreateSchema(why2) != SQLITE_OK)
+            throw Error("Não foi possível abrir o jogo salvo " + path + ": " + why2);
+    }
+    PrepareStatements();
+
+    std::string reason;
+    switch (why)
+    {
+    case Problem::READ_ONLY:
+        reason = "o jogo salvo está protegido contra gravação (só leitura). Libere a gravação do arquivo e "
+                 "da pasta dele";
+        break;
+    case Problem::FULL:
+        reason = "o disco está cheio. Libere espaço no disco";
+        break;
+    case Problem::PERMISSION:
+        reason = "o jogo não tem permissão para usar o jogo salvo. Corrija as permissões do arquivo e da "
+                 "pasta dele";
+        break;
+    case Problem::FOLDER:
+        reason = "a pasta do jogo salvo não pôde ser criada. Verifique se o caminho é uma pasta que o "
+                 "jogo pode usar";
+        break;
+    case Problem::DAMAGED_KEPT:
+        reason = "o jogo salvo está danificado e não pôde ser guardado à parte. Verifique a pasta do jogo "
+                 "salvo";
+        break;
+    case Problem::OTHER:
+        reason = "o jogo salvo não pôde ser aberto. Verifique o disco";
+        break;
+    }
+    savingMessage = std::string(copied ? "Hoje o jogo não vai ser salvo." : "Hoje o Zunko começa um jogo novo que não vai ser salvo.") +
+                    " Para um adulto: " + reason + " e abra o jogo de novo. Nada foi apagado.";
+    Log::Warning("The saved game " + path + " cannot be written (" + detail + "); it was left untouched and " +
+                 (copied ? "this session plays a copy of it" : "this session plays a new game") +
+                 " that will not be saved.");
 }
 
 int PreferenceStore::CreateSchema(std::string& problem)
@@ -512,6 +777,7 @@ void PreferenceStore::BeginWrite()
     {
         std::string why = message ? message : "unknown error";
         sqlite3_free(message);
+        ++failedSaves;
         throw Error("Não foi possível gravar o jogo salvo: " + why);
     }
     inTransaction = true;
@@ -529,7 +795,29 @@ void PreferenceStore::Exec(const std::string& sql)
     }
 }
 
-void PreferenceStore::Commit()
+void PreferenceStore::Together(const std::function<void()>& writes)
+{
+    BeginWrite();
+    const std::string name = "grupo" + std::to_string(groupDepth);
+    Exec("SAVEPOINT " + name);
+    ++groupDepth;
+    try
+    {
+        writes();
+    }
+    catch (...)
+    {
+        --groupDepth;
+        if (inTransaction)
+            sqlite3_exec(db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
+                         nullptr);
+        throw;
+    }
+    --groupDepth;
+    Exec("RELEASE " + name);
+}
+
+bool PreferenceStore::Commit()
 {
     if (!beforeCommit.empty())
     {
@@ -547,22 +835,51 @@ void PreferenceStore::Commit()
         }
     }
     if (!inTransaction)
-        return;
+        return true;
     char* message = nullptr;
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &message) == SQLITE_OK)
     {
         inTransaction = false;
         commitFailureLogged = false;
-        return;
+        return true;
     }
     std::string why = message ? message : "unknown error";
     sqlite3_free(message);
-    // Some failures roll the transaction back; others leave it open for the next try.
-    if (sqlite3_get_autocommit(db))
-        inTransaction = false;
+    // Half a transaction is never kept for a later try: the store goes back to what the disk holds and
+    // the game reloads from it, so memory and disk agree on every purchase.
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction = false;
+    ++failedSaves;
     if (!commitFailureLogged)
-        Log::Error("Falha ao salvar as preferências em " + path + ": " + why);
+        Log::Error("Falha ao salvar as preferências em " + path + ": " + why +
+                   "; as mudanças desde o último salvamento foram desfeitas");
     commitFailureLogged = true;
+    auto hooks = afterRollback;
+    for (auto& [id, hook] : hooks)
+    {
+        try
+        {
+            hook();
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("Reloading after a failed save failed: ") + e.what());
+        }
+    }
+    return false;
+}
+
+int PreferenceStore::AddAfterRollback(std::function<void()> hook)
+{
+    const int id = nextHookId++;
+    afterRollback[id] = std::move(hook);
+    return id;
+}
+
+void PreferenceStore::RemoveAfterRollback(int id)
+{
+    afterRollback.erase(id);
 }
 
 int PreferenceStore::AddBeforeCommit(std::function<void()> hook)

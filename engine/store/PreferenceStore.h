@@ -17,7 +17,9 @@ class Statement;
 /// The game's persistent key-value store: 32-bit integers, 32-bit floats and texts by key, in one SQLite
 /// file (format in docs/save-format.md). Writes gather in one open transaction that Commit() ends; the
 /// engine commits at the end of every frame and at once on pause and quit. Committed data survives the
-/// process being killed. A damaged file is moved aside (never overwritten) and a fresh store starts.
+/// process being killed. A damaged file is moved aside (never overwritten) and a fresh store starts; a file
+/// that cannot be written (read-only, full disk, permissions) is left alone and the session plays a copy of
+/// it in memory, saving nothing. A failed commit rolls the whole transaction back.
 /// Other engine services keep their own tables in the same file through Statement.
 class PreferenceStore
 {
@@ -28,7 +30,8 @@ public:
     static std::string DefaultConfigDir(const std::string& folderName);
 
     /// Opens (creating the folder and the file when needed) `folder`/`fileName`; the game names the file at
-    /// boot (GameSettings). Throws engine::Error when no store can be opened there at all.
+    /// boot (GameSettings). When it cannot be written the store lives in memory (IsSaving() false). Throws
+    /// engine::Error when the file is busy.
     explicit PreferenceStore(const std::string& folder, const std::string& fileName = "save.sqlite3");
     /// For a helper process beside the game: opens an existing store file without creating, repairing or
     /// setting anything aside. Throws engine::Error when the file cannot be read as a store.
@@ -49,8 +52,15 @@ public:
     bool HasKey(const std::string& key);
     void DeleteKey(const std::string& key);
 
-    /// Ends the open transaction, if any. Cheap when nothing changed.
-    void Commit();
+    /// Ends the open transaction, if any. Cheap when nothing changed. On failure everything since the last
+    /// commit is rolled back, the after-rollback hooks run (the game reloads what it keeps in memory) and
+    /// false is returned.
+    bool Commit();
+    /// Runs `writes` so that all of them land in the pending transaction or, when one throws, none of them
+    /// (the exception goes on).
+    void Together(const std::function<void()>& writes);
+    /// Failed saves so far (commits rolled back, writes refused); a change tells the player.
+    int FailedSaves() const { return failedSaves; }
     /// Whether changes are waiting for Commit().
     bool HasPendingChanges() const { return inTransaction; }
 
@@ -60,6 +70,10 @@ public:
     const std::string& LastRecoveryMessage() const { return recoveryMessage; }
     /// Where the damaged file was moved; empty when nothing was set aside.
     const std::string& SetAsidePath() const { return setAsidePath; }
+    /// False when the file could not be written at opening: the session plays in memory.
+    bool IsSaving() const { return saving; }
+    /// When IsSaving() is false: why, and what a parent can do (Portuguese, for the player); else empty.
+    const std::string& NotSavingMessage() const { return savingMessage; }
 
     /// Runs fixed SQL (no parameters, no results) inside the pending transaction: table set-up and the
     /// like. Never with outside input in the text (use Statement), never transaction control.
@@ -70,6 +84,9 @@ public:
     /// Called just before every commit (a service writing down what it keeps in memory). Returns an id.
     int AddBeforeCommit(std::function<void()> hook);
     void RemoveBeforeCommit(int id);
+    /// Called after a failed commit was rolled back. Returns an id.
+    int AddAfterRollback(std::function<void()> hook);
+    void RemoveAfterRollback(int id);
 
     /// The one store the game's static facades use; may be null.
     static PreferenceStore* Current();
@@ -89,7 +106,30 @@ private:
         TEXT = 2
     };
 
-    bool OpenAndCheck(bool create, std::string& problem);
+    enum class Opened
+    {
+        OK,
+        /// The bytes are wrong: set aside.
+        DAMAGED,
+        /// Full disk, permissions, I/O: the file says nothing wrong about itself and is left alone.
+        UNAVAILABLE,
+        READ_ONLY
+    };
+    enum class Problem
+    {
+        READ_ONLY,
+        FULL,
+        PERMISSION,
+        FOLDER,
+        DAMAGED_KEPT,
+        OTHER
+    };
+    Opened OpenAndCheck(bool create, std::string& problem);
+    /// Identity, version and layout of the open file; SQLITE_DONE when usable, else SQLITE_OK for a wrong
+    /// file or SQLite's error.
+    int Check(bool create, std::string& problem, bool& complete);
+    Problem ProblemOf(const std::string& problem) const;
+    void PlayWithoutSaving(Problem why, const std::string& detail);
     /// Returns SQLite's result code.
     int CreateSchema(std::string& problem);
     void SetAside(const std::string& problem);
@@ -103,10 +143,17 @@ private:
     sqlite3* db = nullptr;
     bool inTransaction = false;
     bool commitFailureLogged = false;
+    bool saving = true;
+    int failedSaves = 0;
+    int lastCode = 0;
+    int lastErrno = 0;
+    int groupDepth = 0;
+    std::string savingMessage;
     std::string recoveryMessage;
     std::string setAsidePath;
     std::set<std::string> warnedKeys;
     std::map<int, std::function<void()>> beforeCommit;
+    std::map<int, std::function<void()>> afterRollback;
     int nextHookId = 1;
     std::unique_ptr<Statement> selectValue, upsertValue, deleteValue;
 };

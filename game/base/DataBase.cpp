@@ -6,8 +6,11 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/base/TimeManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
+#include <functional>
 
 namespace zunko
 {
@@ -49,6 +52,46 @@ bool SomenteUm(const std::string& key)
 void SetBool(const std::string& key, bool value)
 {
     Armazenamento().SetInt(key, value ? 1 : 0);
+}
+
+/// A saved value outside its range is corrected once: logged, and the corrected value written back so the
+/// next read (and the next start) finds it sane.
+void Corrige(const std::string& key, const std::string& lido, const std::string& usado,
+             const std::function<void()>& grava)
+{
+    engine::Log::Warning("Valor salvo fora da faixa em " + key + ": " + lido + "; usado " + usado);
+    try
+    {
+        grava();
+    }
+    catch (const engine::Error& e)
+    {
+        engine::Log::Warning(std::string("A correção não pôde ser gravada: ") + e.what());
+    }
+}
+
+int IntNaFaixa(const std::string& key, int padrao, int minimo, int maximo)
+{
+    const int valor = Armazenamento().GetInt(key, padrao);
+    if (valor >= minimo && valor <= maximo)
+        return valor;
+    const int corrigido = std::clamp(valor, minimo, maximo);
+    Corrige(key, std::to_string(valor), std::to_string(corrigido),
+            [&] { Armazenamento().SetInt(key, corrigido); });
+    return corrigido;
+}
+
+/// The needs: 0 to 100; a NaN (no meaning at all) goes back to the value of a key never written.
+float NecessidadeNaFaixa(const std::string& key)
+{
+    constexpr float padrao = 100.0f;
+    const float valor = Armazenamento().GetFloat(key, padrao);
+    if (valor >= 0.0f && valor <= 100.0f)
+        return valor;
+    const float corrigido = std::isnan(valor) ? padrao : std::clamp(valor, 0.0f, 100.0f);
+    Corrige(key, std::to_string(valor), std::to_string(corrigido),
+            [&] { Armazenamento().SetFloat(key, corrigido); });
+    return corrigido;
 }
 } // namespace
 
@@ -102,27 +145,27 @@ void DataBase::SetCasinhaZunko(const std::string& nomeItem, bool emUso)
 
 int DataBase::GetCountEnergia()
 {
-    return Armazenamento().GetInt(key_count + "energia", 0);
+    return IntNaFaixa(key_count + "energia", 0, 0, maximoContador);
 }
 int DataBase::GetCountAlimentacao()
 {
-    return Armazenamento().GetInt(key_count + "alimentacao", 0);
+    return IntNaFaixa(key_count + "alimentacao", 0, 0, maximoContador);
 }
 int DataBase::GetCountSaude()
 {
-    return Armazenamento().GetInt(key_count + "saude", 0);
+    return IntNaFaixa(key_count + "saude", 0, 0, maximoContador);
 }
 int DataBase::GetCountFelicidade()
 {
-    return Armazenamento().GetInt(key_count + "felicidade", 0);
+    return IntNaFaixa(key_count + "felicidade", 0, 0, maximoContador);
 }
 int DataBase::GetCountSujo()
 {
-    return Armazenamento().GetInt(key_count + "sujo", 0);
+    return IntNaFaixa(key_count + "sujo", 0, 0, maximoContador);
 }
 int DataBase::GetCountCoco()
 {
-    return Armazenamento().GetInt(key_count + "coco", 0);
+    return IntNaFaixa(key_count + "coco", 0, 0, maximoContador);
 }
 void DataBase::SetCountEnergia(int value)
 {
@@ -160,7 +203,7 @@ void DataBase::SetZunkoDormindo(bool value)
 
 int DataBase::GetEstoqueItem(const std::string& nomeItem)
 {
-    return Armazenamento().GetInt(key_item_estoque + nomeItem, 0);
+    return IntNaFaixa(key_item_estoque + nomeItem, 0, 0, maximoEstoque);
 }
 void DataBase::SetEstoqueItem(const std::string& nomeItem, int estoque)
 {
@@ -187,7 +230,7 @@ void DataBase::ResetMinigameCompleted()
 
 int DataBase::GetDistanciaPercorridaCorrida()
 {
-    return Armazenamento().GetInt(key_minigame_record + "corrida", 0);
+    return IntNaFaixa(key_minigame_record + "corrida", 0, 0, INT_MAX);
 }
 void DataBase::SetDistanciaPercorridaCorrida(int distancia)
 {
@@ -195,7 +238,7 @@ void DataBase::SetDistanciaPercorridaCorrida(int distancia)
 }
 int DataBase::GetObstaculosDesviadosFlap()
 {
-    return Armazenamento().GetInt(key_minigame_record + "flap", 0);
+    return IntNaFaixa(key_minigame_record + "flap", 0, 0, INT_MAX);
 }
 void DataBase::SetObstaculosDesviadosFlap(int obstaculos)
 {
@@ -206,7 +249,7 @@ int DataBase::GetMoedas()
 {
     if (!Armazenamento().HasKey(key_moedas))
         throw engine::Error("As moedas não foram inicializadas");
-    return Armazenamento().GetInt(key_moedas, 0);
+    return IntNaFaixa(key_moedas, 0, 0, INT_MAX);
 }
 void DataBase::SetMoedasAppFirstRun(int value)
 {
@@ -228,19 +271,19 @@ void DataBase::GastaMoedas(int value)
 
 float DataBase::GetStatusEnergia()
 {
-    return Armazenamento().GetFloat(key_status + "energia", 100.0f);
+    return NecessidadeNaFaixa(key_status + "energia");
 }
 float DataBase::GetStatusSaude()
 {
-    return Armazenamento().GetFloat(key_status + "saude", 100.0f);
+    return NecessidadeNaFaixa(key_status + "saude");
 }
 float DataBase::GetStatusFelicidade()
 {
-    return Armazenamento().GetFloat(key_status + "felicidade", 100.0f);
+    return NecessidadeNaFaixa(key_status + "felicidade");
 }
 float DataBase::GetStatusAlimentacao()
 {
-    return Armazenamento().GetFloat(key_status + "alimentacao", 100.0f);
+    return NecessidadeNaFaixa(key_status + "alimentacao");
 }
 void DataBase::SetStatusEnergia(float value)
 {
@@ -260,7 +303,7 @@ void DataBase::SetStatusAlimentacao(float value)
 }
 int DataBase::GetStatusCoco()
 {
-    return Armazenamento().GetInt(key_status + "coco", 0);
+    return IntNaFaixa(key_status + "coco", 0, 0, 3);
 }
 void DataBase::SetStatusCoco(int value)
 {

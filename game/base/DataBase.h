@@ -42,6 +42,11 @@ public:
     static const std::string key_tutorial_minigame;
     static const std::string key_tutorial_zunko;
 
+    // Ranges of the saved numbers (docs/save-format.md): a value read outside its range is corrected with
+    // one warning. Wide enough for any real play; small enough that no tick or replay can overflow.
+    static constexpr int maximoContador = 1000000;
+    static constexpr int maximoEstoque = 1000000;
+
     /// The saved environment, but QUINTAL while the tutorial is not completed.
     static Ambiente GetAmbiente();
     static void SetAmbiente(Ambiente indice);

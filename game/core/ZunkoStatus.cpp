@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Notifications.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/base/DataBase.h"
 #include "game/base/Eventos.h"
 #include "game/base/Hub.h"
@@ -417,7 +418,49 @@ void ZunkoStatus::Update()
 // --- Saving and closed time
 // ---------------------------------------------------------------------------------
 
+ZunkoStatus::Salvo ZunkoStatus::Atual() const
+{
+    return Salvo{{countEnergia, countAlimentacao, countSaude, countFelicidade, countSujo, countCoco},
+                 {energia, alimentacao, saude, felicidade},
+                 coco};
+}
+
+void ZunkoStatus::SalvaSeMudou()
+{
+    if (salvoValido && Atual() == ultimoSalvo)
+        return;
+    GravaEstado();
+}
+
+void ZunkoStatus::RecarregaSalvo()
+{
+    if (!engine::PreferenceStore::Current() ||
+        !engine::PreferenceStore::Current()->HasKey(DataBase::key_timestamp))
+        return;
+    countEnergia = DataBase::GetCountEnergia();
+    countAlimentacao = DataBase::GetCountAlimentacao();
+    countSaude = DataBase::GetCountSaude();
+    countFelicidade = DataBase::GetCountFelicidade();
+    countSujo = DataBase::GetCountSujo();
+    countCoco = DataBase::GetCountCoco();
+    coco = DataBase::GetStatusCoco();
+    energia = DataBase::GetStatusEnergia();
+    alimentacao = DataBase::GetStatusAlimentacao();
+    saude = DataBase::GetStatusSaude();
+    felicidade = DataBase::GetStatusFelicidade();
+    ultimoSalvo = Atual();
+    salvoValido = true;
+    PainelRefresh();
+    MostrarCoco();
+}
+
 void ZunkoStatus::StateSave()
+{
+    GravaEstado();
+    ScheduleNotifications();
+}
+
+void ZunkoStatus::GravaEstado()
 {
     TimeManager::SetCheckPoint();
     DataBase::SetCountEnergia(countEnergia);
@@ -431,7 +474,8 @@ void ZunkoStatus::StateSave()
     DataBase::SetStatusSaude(saude);
     DataBase::SetStatusFelicidade(felicidade);
     DataBase::SetStatusCoco(coco);
-    ScheduleNotifications();
+    ultimoSalvo = Atual();
+    salvoValido = true;
 }
 
 void ZunkoStatus::StateRecovery()
@@ -539,6 +583,8 @@ void ZunkoStatus::Awake()
         servico->Initialise(false, 0, false);
     Hub::SetZunkoStatus(this);
     StateRecovery();
+    if (engine::PreferenceStore* store = engine::PreferenceStore::Current())
+        ganchoSalvar = store->AddBeforeCommit([this] { SalvaSeMudou(); });
 }
 
 void ZunkoStatus::Start()
@@ -598,6 +644,9 @@ void ZunkoStatus::OnApplicationQuit()
 
 void ZunkoStatus::OnDestroy()
 {
+    if (engine::PreferenceStore* store = engine::PreferenceStore::Current(); store && ganchoSalvar)
+        store->RemoveBeforeCommit(ganchoSalvar);
+    ganchoSalvar = 0;
     // Quitting has already saved once.
     if (!jogoSaindo && !engine::Application::IsQuitting())
         StateSave();

@@ -133,6 +133,8 @@ public:
 
     void StateSave();
     void StateRecovery();
+    /// After a failed save was undone: the needs, droppings and counters go back to what the store holds.
+    void RecarregaSalvo();
     /// Replays `timeRunning` seconds of closed time.
     void FastUpdate();
 
@@ -163,6 +165,19 @@ public:
     int countBalao = 0;
 
 private:
+    struct Salvo
+    {
+        int counts[6];
+        float valores[4];
+        int coco;
+        bool operator==(const Salvo&) const = default;
+    };
+    Salvo Atual() const;
+    /// The status keys and the checkpoint, without the reminders.
+    void GravaEstado();
+    /// Before every commit: what moved since the last save joins the same commit as the change that moved
+    /// it, so a crash never keeps a care action's cost without its effect.
+    void SalvaSeMudou();
     void AddMoedas(int value);
     void MostrarCoco();
     bool PetDormindo() const;
@@ -176,6 +191,9 @@ private:
 
     bool sujoAux = false;
     bool dormindoAux = false;
+    Salvo ultimoSalvo{};
+    bool salvoValido = false;
+    int ganchoSalvar = 0;
 };
 
 /// Its registry slot (game/base/Hub.h).

@@ -120,8 +120,17 @@ CadastroItemLoja::CadastroItemLoja(Item n) : enumNome(n)
 
 void CadastroItemLoja::Estoque(int value)
 {
-    estoque = value;
+    // The store first: when the write is refused, memory keeps agreeing with it.
     DataBase::SetEstoqueItem(EnumNome(), value);
+    estoque = value;
+}
+
+void CadastroItemLoja::RecarregaSalvo()
+{
+    estoque = DataBase::GetEstoqueItem(EnumNome());
+    if (IsEterno())
+        emUso = nome.find("Casinha") != std::string::npos ? DataBase::GetCasinhaZunko(EnumNome())
+                                                          : DataBase::GetColeiraZunko(EnumNome());
 }
 
 } // namespace zunko

@@ -46,6 +46,8 @@ public:
     int Estoque() const { return estoque; }
     /// Saves the new stock at once.
     void Estoque(int value);
+    /// Stock and in-use flag back from the store (after a failed save was undone).
+    void RecarregaSalvo();
 
     bool EmUso() const { return emUso; }
     /// Not saved here: the inventory saves the selection.

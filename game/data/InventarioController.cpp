@@ -177,6 +177,49 @@ void InventarioController::UtilizaItem(CadastroItemLoja* item)
         sacola->erase(std::remove(sacola->begin(), sacola->end(), item), sacola->end());
 }
 
+void InventarioController::Recarrega()
+{
+    if (!EstadoDaRodada())
+        return;
+    Estado& e = *EstadoDaRodada();
+    for (auto& registro : e.registros)
+        registro->RecarregaSalvo();
+    for (Lista* sacola : {&e.sacolaComida, &e.sacolaPetShop})
+        sacola->erase(std::remove_if(sacola->begin(), sacola->end(),
+                                     [](CadastroItemLoja* item) { return item->Estoque() <= 0; }),
+                      sacola->end());
+    // The selection the store holds: the last owned cosmetic saved as in use, else the free one.
+    auto escolhe = [&e](CadastroItemLoja*& atual, const char* palavra)
+    {
+        CadastroItemLoja* escolhido = nullptr;
+        CadastroItemLoja* gratis = nullptr;
+        for (CadastroItemLoja* item : e.cadastroGeral[static_cast<std::size_t>(Ambiente::QUINTAL)])
+        {
+            if (!Contem(item->Nome(), palavra))
+                continue;
+            if (item->Valor() == 0 && !gratis)
+                gratis = item;
+            if (item->EmUso() && (item->Estoque() > 0 || item->Valor() == 0))
+                escolhido = item;
+            item->EmUso(false);
+        }
+        atual = escolhido ? escolhido : gratis;
+        if (atual)
+            atual->EmUso(true);
+    };
+    escolhe(e.coleiraAtual, "Coleira");
+    escolhe(e.casinhaAtual, "Casinha");
+    for (auto& lista : e.cadastroGeral)
+        for (CadastroItemLoja* item : lista)
+        {
+            if (item->Estoque() > 0 && item->Ambiente() == Ambiente::COZINHA)
+                AdicionaSemRepetir(e.sacolaComida, item);
+            else if (item->Estoque() > 0 && item->Ambiente() == Ambiente::PETSHOP)
+                AdicionaSemRepetir(e.sacolaPetShop, item);
+            RefrescaTile(item);
+        }
+}
+
 engine::Color InventarioController::GetCasinhaAtual()
 {
     CadastroItemLoja* casinha = Atual().casinhaAtual;

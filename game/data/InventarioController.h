@@ -45,6 +45,9 @@ public:
     static CadastroItemLoja* ColeiraAtual();
     /// The record of one item.
     static CadastroItemLoja* Get(Item item);
+
+    /// After a failed save was undone: every record, the bags and the selections follow the store again.
+    static void Recarrega();
 };
 
 } // namespace zunko

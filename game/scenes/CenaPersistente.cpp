@@ -12,6 +12,7 @@
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaZunko.h"
 #include "game/scenes/PainelMensagemCena.h"
+#include "game/shop/AvisoJogoSalvo.h"
 #include "game/screens/BotaoHome.h"
 #include "game/screens/BotaoManager.h"
 #include "game/screens/ClickVoltar.h"
@@ -94,6 +95,7 @@ void MontarCenaPersistente(engine::Scene& scene)
 
     engine::GameObject& persistencia = scene.CreateObject("Persistency");
     persistencia.AddComponent<Persistency>();
+    persistencia.AddComponent<AvisoJogoSalvo>();
     auto& fundoManager = persistencia.AddComponent<PersistencyFundoManager>();
     fundoManager.fundo = &fundo;
     fundoManager.nomeCenaGame = nomeCenaZunko;

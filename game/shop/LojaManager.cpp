@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/base/DataBase.h"
 #include "game/base/Eventos.h"
 #include "game/base/Hub.h"
@@ -30,15 +31,6 @@ AbstractItemLojaMono* TileDe(const CadastroItemLoja& item)
     if (engine::GameObject* tile = item.ItemMono().Get())
         return tile->GetComponent<AbstractItemLojaMono>();
     return nullptr;
-}
-
-/// Through the counter, so the wallet on screen follows; without one the wallet is still charged.
-void Gastar(int valor)
-{
-    if (auto placar = Hub::Placar())
-        placar->UsaMoedas(valor);
-    else
-        DataBase::GastaMoedas(valor);
 }
 
 Ambiente AmbienteAtual()
@@ -146,21 +138,41 @@ void LojaManager::SaidaAnimada()
 
 void LojaManager::CliqueBotaoLoja(CadastroItemLoja& item)
 {
+    // A purchase is one change: the price and the stock land in the store together or not at all, and
+    // memory follows only once both were written (a failed commit later reloads both).
+    auto comprar = [&](int novoEstoque)
+    {
+        if (DataBase::GetMoedas() < item.Valor())
+        {
+            engine::Log::Warning("Moedas insuficientes para " + item.EnumNome());
+            return false;
+        }
+        engine::PreferenceStore* store = engine::PreferenceStore::Current();
+        auto grava = [&]
+        {
+            DataBase::GastaMoedas(item.Valor());
+            item.Estoque(novoEstoque);
+        };
+        if (store)
+            store->Together(grava);
+        else
+            grava();
+        if (auto placar = Hub::Placar())
+            placar->ExibeMoedas(true);
+        return true;
+    };
     if (!item.IsEterno())
     {
-        item.Estoque(item.Estoque() + 1);
+        if (!comprar(item.Estoque() + 1))
+            return;
         if (auto* tile = dynamic_cast<ItemLojaConsumivel*>(TileDe(item)))
             tile->ExibeEstoqueItem();
-        Gastar(item.Valor());
         novoAmbiente = item.Ambiente();
     }
     else
     {
-        if (item.Estoque() == 0)
-        {
-            item.Estoque(1);
-            Gastar(item.Valor());
-        }
+        if (item.Estoque() == 0 && !comprar(1))
+            return;
         if (item.Nome().find("Casinha") != std::string::npos)
             novoAmbiente = Ambiente::QUINTAL;
         ItemSelecionado(item);
