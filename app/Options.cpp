@@ -64,7 +64,12 @@ Options Options::Parse(const std::vector<std::string>& args)
         else if (a == "--seed")
             o.seed = WholeNumber(a, value());
         else if (a == "--frames")
+        {
             o.frames = WholeNumber(a, value());
+            // A day of play at most: a headless run always ends.
+            if (*o.frames > MaxFrames)
+                throw engine::Error("--frames vai até " + std::to_string(MaxFrames) + " (24 horas de jogo)");
+        }
         else if (a == "--scene")
             o.scene = value();
         else if (a == "--script")

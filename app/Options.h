@@ -11,6 +11,8 @@ namespace zunkopet
 /// What the command line asks for. Parsed and checked before anything touches the save.
 struct Options
 {
+    static constexpr std::uint64_t MaxFrames = 5184000;
+
     bool headless = false;
     bool help = false;
     bool version = false;

@@ -6,8 +6,10 @@
 #include "engine/core/Install.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InputScript.h"
+#include "game/scenes/Cenas.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv)
                 throw engine::Error(std::string("roteiro inválido: ") + e.what());
             }
         }
+        // Also before the save is opened: an unknown or pop-up scene touches nothing.
+        if (!options.scene.empty())
+            zunko::ChecarCenaInicial(options.scene);
     }
     catch (const engine::Error& e)
     {
@@ -62,13 +67,33 @@ int main(int argc, char** argv)
             looked.c_str());
         return zunkopet::Options::exitNoGameFiles;
     }
+    catch (const std::bad_alloc&)
+    {
+        std::fputs("zunkopet: memória insuficiente para ler os argumentos ou o roteiro\n", stderr);
+        return 2;
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "zunkopet: %s\n", e.what());
+        return 2;
+    }
     try
     {
         return zunkopet::Program(options, std::move(script)).Run();
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::fputs("zunkopet: memória insuficiente; o jogo foi fechado\n", stderr);
+        return 1;
     }
     catch (const std::exception& e)
     {
         std::fprintf(stderr, "zunkopet: %s\n", e.what());
         return zunkopet::Options::exitError;
+    }
+    catch (...)
+    {
+        std::fputs("zunkopet: erro inesperado; o jogo foi fechado\n", stderr);
+        return 1;
     }
 }

@@ -13,11 +13,13 @@
 #include "engine/store/PreferenceStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -59,7 +61,7 @@ class CompanionLock
 {
 public:
     explicit CompanionLock(const std::string& path)
-        : fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+        : fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)), error(fd < 0 ? errno : 0)
     {
     }
     ~CompanionLock()
@@ -70,11 +72,14 @@ public:
     CompanionLock(const CompanionLock&) = delete;
     CompanionLock& operator=(const CompanionLock&) = delete;
 
+    bool Opened() const { return fd >= 0; }
+    int Error() const { return error; }
     bool Take() { return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0; }
     void Release() { flock(fd, LOCK_UN); }
 
 private:
     int fd;
+    int error;
 };
 
 /// The icon of the installed theme, else the game's own icon among its files.
@@ -97,9 +102,45 @@ struct CurrentClock
     ~CurrentClock() { engine::Clock::SetCurrent(nullptr); }
 };
 
+/// The file this program opened: a save deleted, replaced or set aside as damaged meanwhile is not the
+/// one whose reminders it may show.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool found = false;
+
+    static FileIdentity Of(const std::string& path)
+    {
+        FileIdentity id;
+        struct stat info
+        {
+        };
+        if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            id = {info.st_dev, info.st_ino, true};
+        return id;
+    }
+    bool operator==(const FileIdentity& other) const
+    {
+        return found && other.found && device == other.device && inode == other.inode;
+    }
+};
+
 int Run(const Options& options)
 {
+    const FileIdentity opened = FileIdentity::Of(options.database);
+    if (!opened.found)
+    {
+        engine::Log::Info("There is no saved game at " + options.database + "; no reminder to show");
+        return 0;
+    }
     CompanionLock lock(engine::NotificationService::CompanionLockPath(options.database));
+    if (!lock.Opened())
+    {
+        engine::Log::Warning("The lock beside " + options.database + " cannot be made (" +
+                             std::strerror(lock.Error()) + "); no reminder is shown");
+        return 1;
+    }
     if (!lock.Take())
     {
         engine::Log::Info("Outro programa de lembretes já acompanha " + options.database);
@@ -124,6 +165,12 @@ int Run(const Options& options)
 
     while (true)
     {
+        if (!(FileIdentity::Of(options.database) == opened))
+        {
+            engine::Log::Info("The saved game " + options.database +
+                              " was removed or replaced; its reminders are no longer shown");
+            break;
+        }
         auto pending = reminders.Pending();
         if (pending.empty())
         {
@@ -150,6 +197,8 @@ int Run(const Options& options)
                 anyLater = true;
                 continue;
             }
+            if (!(FileIdentity::Of(options.database) == opened))
+                break;
             if (!reminders.Claim(reminder))
             {
                 changedMeanwhile = true;

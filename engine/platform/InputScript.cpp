@@ -36,6 +36,28 @@ double Number(std::istringstream& in, int line, const char* what)
     }
 }
 
+// Bounds that keep every run finite and small: an hour per step, a minute per drag, a day in all.
+constexpr double MaxWaitSeconds = 3600;
+constexpr std::uint64_t MaxFramesPerStep = 216000;
+constexpr double MaxDragSeconds = 60;
+constexpr std::uint64_t MaxTotalFrames = 5184000;
+
+/// A whole number of frames, 0 to MaxFramesPerStep, written with digits only.
+std::uint64_t FrameCount(std::istringstream& in, int line)
+{
+    std::string word;
+    if (!(in >> word))
+        Fail(line, "falta número de quadros");
+    if (word.empty() || word.size() > 7 || word.find_first_not_of("0123456789") != std::string::npos)
+        Fail(line, "número de quadros inválido: \"" + word + "\" (de 0 a " +
+                       std::to_string(MaxFramesPerStep) + ")");
+    const std::uint64_t n = std::stoull(word);
+    if (n > MaxFramesPerStep)
+        Fail(line, "número de quadros grande demais: " + word + " (no máximo " +
+                       std::to_string(MaxFramesPerStep) + ")");
+    return n;
+}
+
 Vector2 Point(std::istringstream& in, int line)
 {
     double x = Number(in, line, "x");
@@ -100,15 +122,12 @@ InputScript InputScript::Parse(const std::string& text)
             double seconds = Number(in, lineNumber, "tempo");
             if (seconds < 0)
                 Fail(lineNumber, "tempo negativo");
+            if (seconds > MaxWaitSeconds)
+                Fail(lineNumber, "tempo grande demais (no máximo 3600 segundos)");
             frame += Frames(seconds);
         }
         else if (verb == "frames")
-        {
-            double n = Number(in, lineNumber, "número de quadros");
-            if (n < 0 || n != std::floor(n))
-                Fail(lineNumber, "número de quadros inválido");
-            frame += static_cast<std::uint64_t>(n);
-        }
+            frame += FrameCount(in, lineNumber);
         else if (verb == "down" || verb == "move" || verb == "up")
         {
             auto type = verb == "down"   ? InputEvent::Type::POINTER_DOWN
@@ -134,8 +153,8 @@ InputScript InputScript::Parse(const std::string& text)
                 std::istringstream again(more);
                 seconds = Number(again, lineNumber, "duração");
             }
-            if (seconds <= 0)
-                Fail(lineNumber, "duração inválida");
+            if (seconds <= 0 || seconds > MaxDragSeconds)
+                Fail(lineNumber, "duração inválida (de 0 a 60 segundos)");
             std::uint64_t steps = std::max<std::uint64_t>(2, Frames(seconds));
             pointer(InputEvent::Type::POINTER_DOWN, from, lineNumber);
             for (std::uint64_t i = 1; i <= steps; ++i)
@@ -208,8 +227,10 @@ InputScript InputScript::Parse(const std::string& text)
         else
             Fail(lineNumber, "comando desconhecido: \"" + verb + "\"");
         std::string extra;
-        if (verb != "screenshot" && verb != "drag" && (in >> extra))
+        if (verb != "screenshot" && (in >> extra))
             Fail(lineNumber, "texto a mais: \"" + extra + "\"");
+        if (frame > MaxTotalFrames)
+            Fail(lineNumber, "roteiro longo demais (no máximo 24 horas de jogo)");
     }
     script.lastFrame = frame + 1;
     return script;

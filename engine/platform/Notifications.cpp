@@ -25,9 +25,13 @@ namespace
 NotificationService* current = nullptr;
 
 // COALESCE: rows written by hand may hold NULLs; they read and claim as empty texts.
+// Every column with its type, as SQLite's quote() writes it: two rows are equal only if this is.
+#define StoredRow                                                                                            \
+    "quote(id) || ',' || quote(at_local) || ',' || quote(title) || ',' || quote(body) || ',' || "            \
+    "quote(profile) || ',' || quote(badge) || ',' || quote(user_data)"
 constexpr const char* SelectPending = "SELECT id, at_local, coalesce(title, ''), coalesce(body, ''), "
-                                      "coalesce(profile, ''), coalesce(badge, -1), coalesce(user_data, '') "
-                                      "FROM reminders ORDER BY at_local, id";
+                                      "coalesce(profile, ''), coalesce(badge, -1), coalesce(user_data, ''), "
+                                      "id, " StoredRow " FROM reminders ORDER BY at_local, id";
 
 #ifndef __EMSCRIPTEN__
 /// Runs between fork and exec: async-signal-safe calls only.
@@ -107,6 +111,11 @@ std::vector<Notification> NotificationService::Pending()
         n.profile = select.ColumnText(4);
         n.badge = select.ColumnInt(5);
         n.userData = select.ColumnText(6);
+        n.rowId = select.ColumnInt64(7);
+        n.stored = select.ColumnText(8);
+        const std::int64_t badge = select.ColumnInt64(5);
+        if (select.ColumnType(5) != 1 /* SQLITE_INTEGER */ || badge < -1 || badge > 1'000'000)
+            n.badge = -1; // a badge that is not a small number shows none
         pending.push_back(std::move(n));
     }
     return pending;
@@ -114,6 +123,16 @@ std::vector<Notification> NotificationService::Pending()
 
 bool NotificationService::Claim(const Notification& notification)
 {
+    if (!notification.stored.empty())
+    {
+        // The row read by Pending(), unchanged since: whatever kinds its values hold.
+        Statement remove(store, "DELETE FROM reminders WHERE id = ?1 AND " StoredRow " = ?2");
+        remove.BindInt64(1, notification.rowId).BindText(2, notification.stored);
+        remove.Step();
+        const bool claimed = remove.Changes() == 1;
+        store.Commit();
+        return claimed;
+    }
     Statement remove(store,
                      "DELETE FROM reminders WHERE id = ?1 AND at_local = ?2 AND coalesce(title, '') = ?3 "
                      "AND coalesce(body, '') = ?4 AND coalesce(profile, '') = ?5 AND "
@@ -217,11 +236,15 @@ bool NotificationService::LaunchCompanion()
         byDefault.sa_handler = SIG_DFL;
         for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
             sigaction(signal, &byDefault, nullptr);
-        const int devNull = open("/dev/null", O_RDONLY);
-        if (devNull >= 0 && devNull != 0)
+        // Not the game's standard streams either: a pipe reading the game's output must end with the game.
+        const int devNull = open("/dev/null", O_RDWR);
+        if (devNull >= 0)
         {
-            dup2(devNull, 0);
-            close(devNull);
+            for (int fd : {0, 1, 2})
+                if (devNull != fd)
+                    dup2(devNull, fd);
+            if (devNull > 2)
+                close(devNull);
         }
         CloseFrom(3, report[1], fdLimit);
         execv(argv[0], argv.data());

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct Notification
     std::string profile;
     /// The number shown on the game's icon where the desktop has one; -1 leaves it alone.
     int badge = -1;
+    /// Set by Pending(): the row exactly as stored (its key and every value with its type), so Claim
+    /// removes that row even when a value does not read back as the same number or text.
+    std::int64_t rowId = 0;
+    std::string stored;
 };
 
 /// Local reminders shown while the game is not running. They wait in the store's file (table reminders)

@@ -29,6 +29,10 @@ std::string ReadBootId()
 
 /// Written down at least this often while nothing else is saved.
 constexpr std::int64_t PersistEveryTicks = 60 * DateTime::TicksPerSecond;
+/// The game's time never stands further ahead of the system clock than this: enough to ignore a player
+/// winding the clock back (and a time zone or summer-time slip), while a fake boot clock or a year-long
+/// jump cannot strand the game in the future.
+constexpr std::int64_t MaxAheadTicks = 7 * 24 * 3600 * DateTime::TicksPerSecond;
 } // namespace
 
 TimeSources TimeSources::System()
@@ -130,9 +134,13 @@ void SystemClock::Anchor()
 
     anchorBootTicks = sources.bootTicks();
     const std::int64_t wall = sources.wallUtcTicks();
-    anchorWallTicks = std::max(wall, lastGiven);
+    anchorWallTicks = std::max(wall, std::min(lastGiven, wall + MaxAheadTicks));
     if (wall < lastGiven)
-        Log::Info("O relógio do sistema marca antes da última hora do jogo; o tempo do jogo continua de lá");
+        Log::Info(lastGiven - wall > MaxAheadTicks
+                      ? "A última hora do jogo está mais de uma semana à frente do relógio do sistema; o tempo "
+                        "do jogo volta para uma semana à frente"
+                      : "O relógio do sistema marca antes da última hora do jogo; o tempo do jogo continua de lá");
+    lastGiven = anchorWallTicks;
     if (!store)
         return;
     Statement write(*store, "INSERT OR REPLACE INTO clock_anchor(id, boot_id, boot_ticks, wall_utc_ticks, "
@@ -147,20 +155,30 @@ void SystemClock::Anchor()
 
 DateTime SystemClock::Now()
 {
+    const std::int64_t bound = sources.wallUtcTicks() + MaxAheadTicks;
     std::int64_t t = anchorWallTicks + (sources.bootTicks() - anchorBootTicks);
-    t = std::max(t, lastGiven);
+    t = std::max(std::min(t, bound), std::min(lastGiven, bound));
+    if (t < lastGiven && !pulledBackLogged)
+    {
+        Log::Warning("The game's time stood more than a week ahead of the system clock; it came back");
+        pulledBackLogged = true;
+    }
     lastGiven = t;
     return {t, sources.utcOffsetAt(t)};
 }
 
 void SystemClock::Persist(bool force)
 {
-    if (!store || lastGiven <= persistedLastGiven)
+    if (!store || lastGiven == persistedLastGiven)
         return;
-    if (!force && !store->HasPendingChanges() && lastGiven - persistedLastGiven < PersistEveryTicks)
+    if (!force && !store->HasPendingChanges() && lastGiven > persistedLastGiven &&
+        lastGiven - persistedLastGiven < PersistEveryTicks)
         return;
-    Statement update(*store, "UPDATE clock_anchor SET last_given_utc_ticks = max(last_given_utc_ticks, ?1) "
-                             "WHERE id = 1");
+    // Brought back within the bound, the time written may be earlier than the one on file.
+    Statement update(*store, lastGiven > persistedLastGiven
+                                 ? "UPDATE clock_anchor SET last_given_utc_ticks = max(last_given_utc_ticks, "
+                                   "?1) WHERE id = 1"
+                                 : "UPDATE clock_anchor SET last_given_utc_ticks = ?1 WHERE id = 1");
     update.BindInt64(1, lastGiven);
     update.Step();
     persistedLastGiven = lastGiven;

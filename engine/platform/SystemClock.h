@@ -31,7 +31,9 @@ struct TimeSources
 /// is the wall clock read when the boot was first seen plus the boot clock's progress since then; that
 /// anchor is kept in the store's file (table clock_anchor), so restarting the game changes nothing
 /// either. After a reboot it anchors again on the wall clock, but never reads earlier than the last time
-/// it gave. Only the UTC offset follows the system's time zone.
+/// it gave. The one exception is the bound: the time never stands more than a week ahead of the system
+/// clock (a fake boot clock or a wrong year seen once must not strand the game in the future). Only the
+/// UTC offset follows the system's time zone.
 class SystemClock : public Clock
 {
 public:
@@ -59,6 +61,7 @@ private:
     std::int64_t lastGiven = 0;
     std::int64_t persistedLastGiven = 0;
     int hookId = 0;
+    bool pulledBackLogged = false;
 };
 
 } // namespace engine

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zunko
 {
@@ -57,6 +61,41 @@ void MoverDoLugarAntigo(const std::filesystem::path& antigo, const std::filesyst
         engine::Log::Warning("Não foi possível mover " + antigo.string() + " para " + novo.string());
 }
 
+/// The settings are a few lines: anything larger is not our file.
+constexpr off_t tamanhoMaximo = 64 * 1024;
+
+enum class Leitura
+{
+    LIDO,
+    AUSENTE,
+    RECUSADO
+};
+
+/// Reads only a regular file of bounded size; a FIFO, a device or a folder of that name is never opened
+/// for reading (O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever).
+Leitura LerArquivo(const std::filesystem::path& arquivo, std::string& texto)
+{
+    const int fd = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? Leitura::AUSENTE : Leitura::RECUSADO;
+    struct stat info
+    {
+    };
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > tamanhoMaximo)
+    {
+        close(fd);
+        engine::Log::Warning("O arquivo de configuração " + arquivo.string() +
+                             " foi ignorado: não é um arquivo comum de até 64 KB");
+        return Leitura::RECUSADO;
+    }
+    char bloco[4096];
+    ssize_t lidos;
+    while ((lidos = read(fd, bloco, sizeof bloco)) > 0 && static_cast<off_t>(texto.size()) <= tamanhoMaximo)
+        texto.append(bloco, static_cast<std::size_t>(lidos));
+    close(fd);
+    return Leitura::LIDO;
+}
+
 void CriarModelo(const std::filesystem::path& arquivo)
 {
     std::error_code erro;
@@ -85,12 +124,18 @@ std::string Configuracao::Ler(const std::string& chave, const std::string& padra
 {
     const std::filesystem::path arquivo =
         std::filesystem::path(pasta.empty() ? Pasta() : pasta) / nomeArquivo;
-    std::ifstream entrada(arquivo);
-    if (!entrada)
+    std::string conteudo;
+    switch (LerArquivo(arquivo, conteudo))
     {
+    case Leitura::AUSENTE:
         CriarModelo(arquivo);
         return padrao;
+    case Leitura::RECUSADO:
+        return padrao;
+    case Leitura::LIDO:
+        break;
     }
+    std::istringstream entrada(conteudo);
     std::string linha;
     while (std::getline(entrada, linha))
     {

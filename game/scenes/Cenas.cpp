@@ -1,5 +1,6 @@
 #include "game/scenes/Cenas.h"
 
+#include "engine/core/Error.h"
 #include "game/base/TelaManager.h"
 #include "game/scenes/Camadas.h"
 #include "game/scenes/CenaBackgrounds.h"
@@ -40,6 +41,28 @@ engine::GameSettings ConfiguracaoDoJogo()
     settings.companionName = "zunkopet-lembretes";
     settings.sortingLayers = NomesDasCamadas();
     return settings;
+}
+
+const std::vector<std::string>& CenasIniciais()
+{
+    static const std::vector<std::string> cenas = {nomeCenaInicio, nomeCenaZunko};
+    return cenas;
+}
+
+void ChecarCenaInicial(const std::string& nome)
+{
+    std::string lista;
+    for (const auto& cena : CenasIniciais())
+    {
+        if (cena == nome)
+            return;
+        lista += (lista.empty() ? "" : ", ") + cena;
+    }
+    const bool conhecida = nome == nomeCenaLoja || nome == nomeCenaTutorial || nome == nomeCenaPersistente ||
+                           nome == nomeCenaBackgrounds || nome == nomeCenaHud;
+    throw engine::Error((conhecida ? "a cena \"" + nome + "\" não pode começar o jogo sozinha"
+                                   : "cena desconhecida: \"" + nome + "\"") +
+                        "; o jogo pode começar por: " + lista);
 }
 
 } // namespace zunko

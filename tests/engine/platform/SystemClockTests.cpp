@@ -63,7 +63,7 @@ TEST(SystemClock, MovingTheSystemClockDuringOneBootChangesNothing)
         machine.Pass(10 * Second);
         machine.wall += 3 * Day; // the player winds the clock forward to skip the wait
         EXPECT_EQ(clock.Now().utcTicks, start + 10 * Second);
-        machine.wall -= 30 * Day;
+        machine.wall -= 8 * Day; // and back, five days behind the truth: still within the week's bound
         machine.Pass(5 * Second);
         EXPECT_EQ(clock.Now().utcTicks, start + 15 * Second);
     }
@@ -123,6 +123,47 @@ TEST(SystemClock, AnUnknownBootCountsAsANewOneButStillNeverGoesBack)
     machine.wall -= Day;
     SystemClock clock(&store, machine.Sources());
     EXPECT_GE(clock.Now().utcTicks, first);
+}
+
+TEST(SystemClock, NeverStandsMoreThanAWeekAheadOfTheSystemClock)
+{
+    TempFolder folder;
+    FakeMachine machine;
+    PreferenceStore store(folder.Path());
+    const std::int64_t week = 7 * Day;
+    {
+        // A boot whose wall clock read a year ahead: the game believed it while it ran.
+        machine.wall += 365 * Day;
+        SystemClock clock(&store, machine.Sources());
+        EXPECT_EQ(clock.Now().utcTicks, machine.wall);
+    }
+    store.Commit();
+    // Next boot, the clock is right again: the game comes back to a week ahead at most, not a year.
+    machine.Reboot("boot-2");
+    machine.wall -= 365 * Day;
+    {
+        SystemClock clock(&store, machine.Sources());
+        EXPECT_EQ(clock.Now().utcTicks, machine.wall + week);
+        machine.Pass(Hour);
+        EXPECT_EQ(clock.Now().utcTicks, machine.wall + week) << "and it moves on with the system clock";
+    }
+    store.Commit();
+    // A boot clock that jumps decades within one boot cannot carry the game there either.
+    machine.Reboot("boot-3");
+    machine.wall += 30 * Day; // off for a month: the game is back on the system clock
+    {
+        SystemClock clock(&store, machine.Sources());
+        EXPECT_EQ(clock.Now().utcTicks, machine.wall);
+        machine.boot += 60LL * 365 * Day;
+        EXPECT_EQ(clock.Now().utcTicks, machine.wall + week);
+        machine.wall += Day;
+        EXPECT_EQ(clock.Now().utcTicks, machine.wall + week);
+    }
+    store.Commit();
+    machine.Reboot("boot-4");
+    SystemClock clock(&store, machine.Sources());
+    EXPECT_LE(clock.Now().utcTicks, machine.wall + week);
+    EXPECT_GE(clock.Now().utcTicks, machine.wall);
 }
 
 TEST(SystemClock, RealSourcesAndTimeZone)
