@@ -2,7 +2,7 @@
 # Installs the Debian packages the game and its tests need (only the missing ones).
 set -euo pipefail
 packages=(
-    cmake g++ make pkg-config clang-format
+    cmake g++ make pkg-config clang-format clang
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
     libopenal-dev libsndfile1-dev libbox2d-dev libsqlite3-dev libfontconfig-dev libdbus-1-dev
     fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji

@@ -17,3 +17,5 @@ ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 scripts/check-package.sh build/asan
 # The browser build, when one was made (scripts/web.sh): played in headless Chromium.
 scripts/web-smoke.sh
+# The script parser and the command line under libFuzzer, a minute, from the corpus in the repository.
+scripts/fuzz.sh 60

@@ -154,8 +154,8 @@ std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table, int& rc, bo
             const unsigned char* t = sqlite3_column_text(statement, i);
             return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
         };
-        columns.push_back(
-            {text(0), Upper(text(1)), sqlite3_column_int(statement, 2) != 0, sqlite3_column_int(statement, 3)});
+        columns.push_back({text(0), Upper(text(1)), sqlite3_column_int(statement, 2) != 0,
+                           sqlite3_column_int(statement, 3)});
     }
     sqlite3_finalize(statement);
     if (rc == SQLITE_DONE)
@@ -242,7 +242,8 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
     fs::create_directories(dir, ec);
     if (ec)
     {
-        PlayWithoutSaving(Problem::FOLDER, "the folder " + dir.string() + " cannot be made (" + ec.message() + ")");
+        PlayWithoutSaving(Problem::FOLDER,
+                          "the folder " + dir.string() + " cannot be made (" + ec.message() + ")");
         return;
     }
 
@@ -315,6 +316,13 @@ PreferenceStore::Opened PreferenceStore::OpenAndCheck(bool create, std::string& 
 {
     if (create)
     {
+        if (Exists(path) && access(path.c_str(), R_OK) != 0 && errno == EACCES)
+        {
+            problem = "permission denied";
+            lastErrno = EACCES;
+            lastCode = SQLITE_CANTOPEN;
+            return Opened::UNAVAILABLE;
+        }
         const std::string folder = fs::path(path).parent_path().string();
         if (NotWritable(folder.empty() ? "." : folder) || (Exists(path) && NotWritable(path)))
         {
@@ -461,7 +469,7 @@ int PreferenceStore::Check(bool create, std::string& problem, bool& complete)
 PreferenceStore::Problem PreferenceStore::ProblemOf(const std::string&) const
 {
     const int primary = lastCode & 0xff;
-    if (primary == SQLITE_FULL || lastErrno == ENOSPC || lastErrno == EDQUOT)
+    if (primary == SQLITE_FULL || lastErrno == ENOSPC || lastErrno == EDQUOT || lastErrno == EFBIG)
         return Problem::FULL;
     if (primary == SQLITE_READONLY || lastErrno == EROFS)
         return Problem::READ_ONLY;
@@ -519,8 +527,11 @@ void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         throw Error("Não foi possível abrir o jogo salvo " + path + ": " + detail);
     // Play the saved game when it can at least be read, so the child sees its own pet; never write there.
-    bool copied = why != Problem::DAMAGED_KEPT && Exists(path) &&
-                  (CopyInto(db, path, false) || CopyInto(db, path, true));
+    // Without a log beside it the file is read as it stands, leaving nothing behind; with one, SQLite
+    // must read the log too.
+    const bool log = Exists(path + "-wal");
+    bool copied =
+        why != Problem::DAMAGED_KEPT && Exists(path) && (CopyInto(db, path, !log) || CopyInto(db, path, log));
     std::string problem;
     bool complete = false;
     if (copied && Check(true, problem, complete) != SQLITE_DONE)
@@ -529,7 +540,8 @@ void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
         sqlite3_close_v2(db);
         db = nullptr;
         copied = false;
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
             throw Error("Não foi possível abrir o jogo salvo " + path + ": " + detail);
     }
     if (!copied || !complete)
@@ -566,9 +578,11 @@ void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
         reason = "o jogo salvo não pôde ser aberto. Verifique o disco";
         break;
     }
-    savingMessage = std::string(copied ? "Hoje o jogo não vai ser salvo." : "Hoje o Zunko começa um jogo novo que não vai ser salvo.") +
+    savingMessage = std::string(copied ? "Hoje o jogo não vai ser salvo."
+                                       : "Hoje o Zunko começa um jogo novo que não vai ser salvo.") +
                     " Para um adulto: " + reason + " e abra o jogo de novo. Nada foi apagado.";
-    Log::Warning("The saved game " + path + " cannot be written (" + detail + "); it was left untouched and " +
+    Log::Warning("The saved game " + path + " cannot be written (" + detail +
+                 "); it was left untouched and " +
                  (copied ? "this session plays a copy of it" : "this session plays a new game") +
                  " that will not be saved.");
 }

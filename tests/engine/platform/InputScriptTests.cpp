@@ -36,7 +36,22 @@ TEST(InputScript, RefusesABadLineNamingIt)
          {Caso{"wait 1\nclik 3 4\n", "linha 2: comando desconhecido"},
           Caso{"wait x\n", "linha 1: tempo inválido"}, Caso{"down 10\n", "linha 1: falta y"},
           Caso{"\n\nkey Ctrl\n", "linha 3: tecla desconhecida"}, Caso{"wait -1\n", "linha 1: tempo negativo"},
-          Caso{"tap 1 2 3\n", "linha 1: texto a mais"}, Caso{"screenshot\n", "linha 1: falta o arquivo"}})
+          Caso{"tap 1 2 3\n", "linha 1: texto a mais"}, Caso{"screenshot\n", "linha 1: falta o arquivo"},
+          // Numbers that would never end a run, or overflow, or allocate without bound.
+          Caso{"frames 1e20\n", "linha 1: número de quadros inválido"},
+          Caso{"frames 18446744073709551615\n", "linha 1: número de quadros inválido"},
+          Caso{"frames 216001\n", "linha 1: número de quadros grande demais"},
+          Caso{"wait 1e300\n", "linha 1: tempo grande demais"},
+          Caso{"wait 3601\n", "linha 1: tempo grande demais"},
+          Caso{"drag 0 0 1 1 1e7\n", "linha 1: duração inválida"},
+          Caso{"drag 0 0 1 1 0.5 e mais texto\n", "linha 1: texto a mais: \"e\""},
+          Caso{"key down Space agora\n", "linha 1: texto a mais"},
+          Caso{"frames 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\n"
+               "frames 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\n"
+               "frames 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\n"
+               "frames 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\nframes 200000\n"
+               "frames 200000\nframes 200000\n",
+               "linha 26: roteiro longo demais"}})
     {
         try
         {

@@ -147,6 +147,31 @@ TEST(Notifications, AClaimFailsOnceTheReminderWasCancelledOrReplaced)
     EXPECT_TRUE(gameService.Pending().empty());
 }
 
+TEST(Notifications, RowsWhoseValuesDoNotReadBackTheSameAreClaimedOnce)
+{
+    BrasiliaClock zone;
+    TempFolder folder;
+    PreferenceStore game(folder.Path());
+    game.Exec("INSERT INTO reminders(id, at_local, title, body, profile, badge, user_data) VALUES "
+              "(1, '2024-06-10T14:00:00', 'a', 'b', 'zunkopet', 'muitos', ''), "
+              "(2, '2024-06-10T14:00:00', 'a', 'b', 'zunkopet', 1099511627776, ''), "
+              "(3, '2024-06-10T14:00:00', 'a', X'6F69', 'zunkopet', -1, NULL), "
+              "(1099511627777, '2024-06-10T14:00:00', 'a', 'b', 'zunkopet', -1, '')");
+    game.Commit();
+    auto companion = PreferenceStore::OpenExisting(game.Path());
+    NotificationService service(*companion);
+    const auto pending = service.Pending();
+    ASSERT_EQ(pending.size(), 4u);
+    for (const auto& reminder : pending)
+    {
+        EXPECT_TRUE(service.Claim(reminder)) << reminder.stored;
+        EXPECT_FALSE(service.Claim(reminder)) << "only once";
+    }
+    EXPECT_EQ(pending[0].badge, -1) << "a badge that is not a small number shows none";
+    EXPECT_EQ(pending[2].body, "oi");
+    EXPECT_TRUE(service.Pending().empty());
+}
+
 TEST(Notifications, AutomaticIdsCountUpFromTheStartId)
 {
     BrasiliaClock zone;
@@ -172,9 +197,11 @@ TEST(Notifications, TheCompanionStartsDetachedOnlyWhenNeededAndNotTwice)
     // Stands in for zunkopet-lembretes: writes down its arguments and its session.
     const std::string out = folder / "companion.out";
     const std::string program = folder / "fake-lembretes";
-    WriteFile(program,
-              "#!/bin/sh\n{ for a in \"$@\"; do echo \"$a\"; done; cut -d' ' -f6 /proc/$$/stat; } > '" + out +
-                  ".tmp' && mv '" + out + ".tmp' '" + out + "'\n");
+    WriteFile(
+        program,
+        "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/1 /proc/$$/fd/2)\n{ for a in \"$@\"; do echo \"$a\"; "
+        "done; cut -d' ' -f6 /proc/$$/stat; echo \"$streams\"; } > '" +
+            out + ".tmp' && mv '" + out + ".tmp' '" + out + "'\n");
     chmod(program.c_str(), 0755);
     service.SetCompanionPath(program);
 
@@ -196,6 +223,8 @@ TEST(Notifications, TheCompanionStartsDetachedOnlyWhenNeededAndNotTwice)
     ASSERT_EQ(written.substr(0, expected.size()), expected);
     EXPECT_NE(std::stol(written.substr(expected.size())), static_cast<long>(getsid(0)))
         << "the companion has a session of its own";
+    // The game's own output is not held open: `zunkopet | cat` ends with the game.
+    EXPECT_NE(written.find("\n/dev/null\n/dev/null\n"), std::string::npos) << written;
 
     engine::LogCapture log;
     service.SetCompanionPath(folder / "missing");

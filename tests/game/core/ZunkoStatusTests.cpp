@@ -5,6 +5,9 @@
 #include "game/guidance/PainelMensagem.h"
 #include "game/guidance/TutorialManager.h"
 
+#include <climits>
+#include <limits>
+
 using zunko::DataBase;
 namespace Hub = zunko::Hub;
 using zunko::ZunkoStatus;
@@ -438,4 +441,62 @@ TEST_F(PetTest, CareTipComesTwoTicksAfterStartAndNeverWhileAsleep)
         EXPECT_EQ(Hub::PainelMensagem()->IsActive(), !dormindo);
         Fechar();
     }
+}
+
+TEST_F(PetTest, ACareActionAndItsEffectReachTheSaveInTheSameFrame)
+{
+    // A crash right after the frame must not keep the coins of cleaned droppings with the droppings back.
+    Gravar({.alimentacao = 40, .coco = 3, .moedas = 10});
+    ZunkoStatus& status = AbrirEIniciar();
+    status.LimpaCocoBonus();
+    status.LimpaCocoBonus();
+    status.AddAlimentacao(20, true);
+    game->Step(); // the end-of-frame commit; no pause, no quit
+    auto copia = engine::PreferenceStore::OpenExisting(store->Path());
+    EXPECT_EQ(copia->GetInt(DataBase::key_moedas), 12);
+    EXPECT_EQ(copia->GetInt(DataBase::key_status + "coco"), 1);
+    EXPECT_FLOAT_EQ(copia->GetFloat(DataBase::key_status + "alimentacao"), 60);
+    EXPECT_EQ(copia->GetString(DataBase::key_timestamp),
+              std::to_string(zunko::TimeManager::ParaBinario(relogio.Now())));
+
+    // Nothing moved: nothing is written again.
+    game->Step();
+    EXPECT_FALSE(store->HasPendingChanges());
+}
+
+TEST_F(PetTest, LoadedValuesOutsideTheirRangesAreCorrectedOnceWithAWarning)
+{
+    Gravar({});
+    store->SetFloat(DataBase::key_status + "energia", std::numeric_limits<float>::quiet_NaN());
+    store->SetFloat(DataBase::key_status + "alimentacao", std::numeric_limits<float>::infinity());
+    store->SetFloat(DataBase::key_status + "saude", 1e30f);
+    store->SetFloat(DataBase::key_status + "felicidade", -150);
+    store->SetInt(DataBase::key_count + "alimentacao", INT_MIN);
+    store->SetInt(DataBase::key_count + "sujo", INT_MAX);
+    store->SetInt(DataBase::key_status + "coco", -5);
+    store->SetInt(DataBase::key_moedas, -50);
+    store->SetInt(DataBase::key_item_estoque + "RACAO", -3);
+    store->Commit();
+    engine::LogCapture log;
+    Abrir();
+    EXPECT_FLOAT_EQ(ZunkoStatus::GetEnergia(), 100) << "a NaN goes back to the unwritten value";
+    EXPECT_FLOAT_EQ(ZunkoStatus::GetAlimentacao(), 100);
+    EXPECT_FLOAT_EQ(ZunkoStatus::GetSaude(), 100);
+    EXPECT_FLOAT_EQ(ZunkoStatus::GetFelicidade(), 0);
+    EXPECT_EQ(ZunkoStatus::GetCoco(), 0);
+    EXPECT_EQ(DataBase::GetMoedas(), 0);
+    EXPECT_EQ(DataBase::GetEstoqueItem("RACAO"), 0);
+    EXPECT_EQ(DataBase::GetCountSujo(), DataBase::maximoContador);
+    EXPECT_EQ(DataBase::GetCountAlimentacao(), 0);
+    int avisos = 0;
+    for (const auto& linha : log.Lines())
+        avisos += linha.find("fora da faixa") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(avisos, 9) << "one warning per key, however often it is read";
+    game->Step();
+    game->Pause();
+    // The reminder is at a sane time, after the pause.
+    auto pendentes = lembretes->Pending();
+    ASSERT_EQ(pendentes.size(), 3u);
+    EXPECT_GE(pendentes[0].atLocal.Year(), 2024);
+    EXPECT_LE(pendentes[0].atLocal.Year(), 2025);
 }

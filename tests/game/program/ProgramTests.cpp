@@ -12,6 +12,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -287,6 +288,73 @@ TEST_F(Programa, FullScreenTwiceAndAResizeWithTheShopOpenLookLikeAFreshStartAtTh
     EXPECT_LT(Diferentes(x, y), x->w * x->h / 500) << "at most 0.2% of the pixels differ";
     SDL_FreeSurface(x);
     SDL_FreeSurface(y);
+TEST_F(Programa, NumbersThatWouldNeverEndARunAreRefusedBeforeTheSaveIsTouched)
+{
+    const std::string save = (pasta / "save").string();
+    struct Caso
+    {
+        std::vector<std::string> args;
+        const char* mensagem;
+    };
+    const std::string longo = Escrever("longo.txt", "frames 216000\nwait 3600\n");
+    const Caso casos[] = {
+        {{"--frames", "9999999999999999999"}, "--frames vai até"},
+        {{"--script", Escrever("quadros.txt", "frames 1e20\n")}, "linha 1"},
+        {{"--script", Escrever("arrasto.txt", "drag 0 0 1 1 1e7\n")}, "linha 1: duração inválida"},
+        {{"--script", Escrever("resto.txt", "drag 0 0 1 1 0.5 e mais texto\n")}, "texto a mais"},
+        {{"--scene", "Loja"}, "o jogo pode começar por: Inicio, Zunko"},
+        {{"--scene", "Tutorial"}, "não pode começar o jogo sozinha"},
+        {{"--scene", "Nenhuma"}, "cena desconhecida"},
+    };
+    for (const auto& c : casos)
+    {
+        std::vector<std::string> args = {"--headless", "--data-dir", save};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = Rodar(args);
+        EXPECT_EQ(r.codigo, 2) << c.args.back() << "\n" << r.saida;
+        EXPECT_NE(r.saida.find(c.mensagem), std::string::npos) << r.saida;
+        EXPECT_FALSE(fs::exists(save)) << c.args.back();
+    }
+}
+
+TEST_F(Programa, ASettingsFileThatIsAFifoDoesNotHangTheStart)
+{
+    const std::string save = (pasta / "save").string();
+    fs::create_directories(save);
+    ASSERT_EQ(mkfifo((pasta / "save" / "zunkopet.conf").c_str(), 0600), 0);
+    auto r = Rodar({"--headless", "--data-dir", save, "--scene", "Zunko", "--frames", "30"});
+    EXPECT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_NE(r.saida.find("foi ignorado"), std::string::npos) << r.saida;
+}
+
+TEST_F(Programa, TheReminderProgramSaysSoWhenThereIsNoSave)
+{
+    const std::string lembretes = std::string(ZUNKO_TEST_BINARY_DIR) + "/app/zunkopet-lembretes";
+    ASSERT_TRUE(fs::exists(lembretes));
+    const std::string semPasta = (pasta / "nao-existe" / "zunkopet.sqlite3").string();
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        dup2(canal[1], STDOUT_FILENO);
+        dup2(canal[1], STDERR_FILENO);
+        execl(lembretes.c_str(), lembretes.c_str(), "--db", semPasta.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(canal[1]);
+    std::string saida;
+    char buffer[1024];
+    ssize_t n;
+    while ((n = read(canal[0], buffer, sizeof buffer)) > 0)
+        saida.append(buffer, static_cast<std::size_t>(n));
+    close(canal[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << saida;
+    EXPECT_NE(saida.find("no saved game"), std::string::npos) << saida;
+    EXPECT_EQ(saida.find("already watches"), std::string::npos) << saida;
+    EXPECT_FALSE(fs::exists(pasta / "nao-existe"));
 }
 
 // docs/scripts/memoria.txt: from the start screen through the menu and a whole memory game (seed 1) and

@@ -1,12 +1,15 @@
 #include "FluxoFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Error.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/Hub.h"
 #include "game/data/PlacarMoedas.h"
 #include "game/data/TelaAmbientesResources.h"
+#include "game/guidance/PainelMensagem.h"
 #include "game/scenes/CenaHud.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
@@ -17,6 +20,14 @@
 #include "game/shop/ItemLojaPermanente.h"
 #include "game/shop/LojaManager.h"
 #include "game/ui/ClickBounce.h"
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sys/resource.h>
 
 using zunko::Ambiente;
 using zunko::BotaoLoja;
@@ -289,4 +300,112 @@ TEST_F(LojaTest, TappingTheBadgeOfTheCollarInUseLeavesTheListInPlace)
     game->AdvanceSeconds(2);
     EXPECT_NEAR(conteudo.LocalPosition().x, antes, 0.5f);
     EXPECT_TRUE(tile->iconeEmUso->ActiveSelf());
+}
+
+namespace
+{
+/// coins + Σ price × units bought since `antes`, over the whole catalogue: what a purchase must keep.
+int Patrimonio(const std::map<Item, int>& antes)
+{
+    int total = DataBase::GetMoedas();
+    for (const auto& [item, estoque] : antes)
+    {
+        auto* registro = InventarioController::Get(item);
+        EXPECT_EQ(registro->Estoque(), DataBase::GetEstoqueItem(registro->EnumNome()))
+            << "memory and store disagree on " << registro->EnumNome();
+        total += registro->Valor() * (DataBase::GetEstoqueItem(registro->EnumNome()) - estoque);
+    }
+    return total;
+}
+
+std::map<Item, int> Estoques()
+{
+    std::map<Item, int> estoques;
+    for (const auto& lista : InventarioController::CadastroGeral())
+        for (auto* registro : lista)
+            estoques[registro->GetItem()] = registro->Estoque();
+    return estoques;
+}
+
+std::string TextoDoPainel()
+{
+    auto painel = Hub::PainelMensagem();
+    return painel && painel->IsActive() ? painel->textSuperior->text : std::string();
+}
+} // namespace
+
+TEST_F(LojaTest, APurchaseWhoseSaveFailsIsUndoneInMemoryTooAndThePlayerIsTold)
+{
+    AbrirLoja(Ambiente::PETSHOP, 176);
+    const auto antes = Estoques();
+    const int patrimonio = Patrimonio(antes);
+
+    // The disk fills up: the purchase is made, then the end-of-frame commit fails.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit cheio{0, limite.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &cheio);
+    Hub::Loja()->CliqueBotaoLoja(*InventarioController::Get(Item::SAUDE_G));
+    EXPECT_EQ(DataBase::GetMoedas(), 176 - InventarioController::Get(Item::SAUDE_G)->Valor())
+        << "paid within the frame";
+    game->Step();
+    setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_EQ(DataBase::GetMoedas(), 176);
+    EXPECT_EQ(InventarioController::Get(Item::SAUDE_G)->Estoque(), antes.at(Item::SAUDE_G));
+    EXPECT_EQ(Patrimonio(antes), patrimonio);
+    game->AdvanceSeconds(0.5);
+    EXPECT_NE(TextoDoPainel().find("Não foi possível salvar"), std::string::npos) << TextoDoPainel();
+
+    // Another program holds the save's lock: the purchase is refused whole.
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(game->Store().Path().c_str(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(Hub::Loja()->CliqueBotaoLoja(*InventarioController::Get(Item::SAUDE_P)), engine::Error);
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(outro);
+    EXPECT_EQ(Patrimonio(antes), patrimonio);
+    EXPECT_EQ(InventarioController::Get(Item::SAUDE_P)->Estoque(), antes.at(Item::SAUDE_P));
+
+    // Space is back: the next purchase is saved, stock and coins together.
+    Hub::Loja()->CliqueBotaoLoja(*InventarioController::Get(Item::SAUDE_P));
+    game->Step();
+    EXPECT_EQ(InventarioController::Get(Item::SAUDE_P)->Estoque(), antes.at(Item::SAUDE_P) + 1);
+    EXPECT_EQ(Patrimonio(antes), patrimonio);
+    auto copia = engine::PreferenceStore::OpenExisting(game->Store().Path());
+    EXPECT_EQ(copia->GetInt(DataBase::key_moedas), DataBase::GetMoedas());
+}
+
+TEST_F(LojaTest, APurchaseTheWalletCannotPayGivesNothing)
+{
+    AbrirLoja(Ambiente::PETSHOP, 3);
+    const auto antes = Estoques();
+    Hub::Loja()->CliqueBotaoLoja(*InventarioController::Get(Item::SAUDE_G));
+    game->Step();
+    EXPECT_EQ(DataBase::GetMoedas(), 3);
+    EXPECT_EQ(InventarioController::Get(Item::SAUDE_G)->Estoque(), antes.at(Item::SAUDE_G));
+}
+
+TEST(AvisoJogoSalvo, AGameThatCannotBeSavedSaysSoInTheWindow)
+{
+    zunko::InventarioController::Descarta();
+    char modelo[] = "/tmp/zunko-aviso-XXXXXX";
+    ASSERT_NE(mkdtemp(modelo), nullptr);
+    const std::string arquivo = std::string(modelo) + "/pasta";
+    std::ofstream(arquivo) << "a file where the save's folder should be";
+    {
+        engine::testing::HeadlessGame::Options opcoes;
+        opcoes.dataDir = arquivo;
+        engine::testing::HeadlessGame game(opcoes);
+        zunko::RegistrarCenas(game.GetEngine().Catalogue());
+        game.GetEngine().LoadNow(zunko::nomeCenaInicio, engine::LoadSceneMode::SINGLE);
+        game.AdvanceSeconds(1);
+        EXPECT_FALSE(game.Store().IsSaving());
+        const std::string texto = TextoDoPainel();
+        EXPECT_NE(texto.find("não vai ser salvo"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("Para um adulto"), std::string::npos) << texto;
+    }
+    zunko::InventarioController::Descarta();
+    zunko::TelaManager::Reset();
+    std::filesystem::remove_all(modelo);
 }
