@@ -552,34 +552,31 @@ void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
     }
     PrepareStatements();
 
+    // Short enough for the speech panel's four lines.
     std::string reason;
     switch (why)
     {
     case Problem::READ_ONLY:
-        reason = "o jogo salvo está protegido contra gravação (só leitura). Libere a gravação do arquivo e "
-                 "da pasta dele";
+        reason = "o jogo salvo está só para leitura. Libere a gravação dele e da pasta dele";
         break;
     case Problem::FULL:
-        reason = "o disco está cheio. Libere espaço no disco";
+        reason = "o disco está cheio. Libere espaço";
         break;
     case Problem::PERMISSION:
-        reason = "o jogo não tem permissão para usar o jogo salvo. Corrija as permissões do arquivo e da "
-                 "pasta dele";
+        reason = "falta permissão para usar o jogo salvo. Corrija as permissões dele e da pasta";
         break;
     case Problem::FOLDER:
-        reason = "a pasta do jogo salvo não pôde ser criada. Verifique se o caminho é uma pasta que o "
-                 "jogo pode usar";
+        reason = "a pasta do jogo salvo não pôde ser criada. Verifique o caminho";
         break;
     case Problem::DAMAGED_KEPT:
-        reason = "o jogo salvo está danificado e não pôde ser guardado à parte. Verifique a pasta do jogo "
-                 "salvo";
+        reason = "o jogo salvo está danificado e não pôde ser guardado à parte. Verifique a pasta";
         break;
     case Problem::OTHER:
         reason = "o jogo salvo não pôde ser aberto. Verifique o disco";
         break;
     }
     savingMessage = std::string(copied ? "Hoje o jogo não vai ser salvo."
-                                       : "Hoje o Zunko começa um jogo novo que não vai ser salvo.") +
+                                       : "Hoje é um jogo novo, que não vai ser salvo.") +
                     " Para um adulto: " + reason + " e abra o jogo de novo. Nada foi apagado.";
     Log::Warning("The saved game " + path + " cannot be written (" + detail +
                  "); it was left untouched and " +

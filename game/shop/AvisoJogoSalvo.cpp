@@ -1,12 +1,12 @@
 #include "game/shop/AvisoJogoSalvo.h"
 
 #include "engine/store/PreferenceStore.h"
-#include "game/core/ZunkoStatus.h"
-#include "game/guidance/PainelMensagem.h"
 #include "game/base/Hub.h"
+#include "game/core/ZunkoStatus.h"
 #include "game/data/InventarioController.h"
-#include "game/shop/LojaManager.h"
 #include "game/data/PlacarMoedas.h"
+#include "game/guidance/PainelMensagem.h"
+#include "game/shop/LojaManager.h"
 
 namespace zunko
 {

@@ -2,17 +2,21 @@
 #include "Processo.h"
 
 #include "engine/store/PreferenceStore.h"
-#include "game/core/DataBase.h"
-#include "game/shop/CadastroItemLoja.h"
-#include "game/shop/Item.h"
+#include "game/base/DataBase.h"
+#include "game/data/CadastroItemLoja.h"
+#include "game/data/Item.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <sys/mount.h>
@@ -244,4 +248,253 @@ TEST(Confiabilidade, KilledAtAnyMomentTheSaveIsWholeAndStartsAgain)
     fs::remove_all(modelo);
     EXPECT_TRUE(falhas.empty()) << falhas.size() << " of " << execucoes << ", first: " << falhas.front();
     EXPECT_GT(mortas.load(), execucoes / 2) << "most runs must really be killed mid-way";
+}
+
+namespace
+{
+constexpr int Ninguem = 65534;
+
+void Dono(const std::string& caminho, int usuario, mode_t modo)
+{
+    if (geteuid() == 0 &&
+        chown(caminho.c_str(), static_cast<uid_t>(usuario), static_cast<gid_t>(usuario)) != 0)
+        throw std::runtime_error("chown " + caminho);
+    if (chmod(caminho.c_str(), modo) != 0)
+        throw std::runtime_error("chmod " + caminho);
+}
+
+std::string Ler(const std::string& arquivo)
+{
+    std::ifstream in(arquivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Gravar(const std::string& arquivo, const std::string& bytes)
+{
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void Sql(const std::string& arquivo, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(arquivo.c_str(), &db);
+    char* erro = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &erro);
+    const std::string texto = erro ? erro : "";
+    sqlite3_free(erro);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("sql: " + texto);
+}
+
+bool AlgoGuardadoAParte(const std::string& pasta)
+{
+    std::error_code ec;
+    for (const auto& entrada : fs::directory_iterator(pasta, ec))
+        if (entrada.path().filename().string().find(".damaged-") != std::string::npos)
+            return true;
+    return false;
+}
+} // namespace
+
+// Each damaged or hostile store the program may meet, with what must happen: a file is set aside only when
+// its own bytes are wrong; otherwise it is left alone, the program plays on (saving or not) and says why.
+TEST(Confiabilidade, DamagedAndHostileStoresEachGetTheirOutcome)
+{
+    enum class Destino
+    {
+        JOGA,      // plays and saves, nothing set aside
+        GUARDA,    // set aside (its bytes kept), a new game saved in its place
+        NAO_SALVA, // left exactly as it was; the session plays in memory and says so
+    };
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(const std::string& pasta, const std::string& arquivo)> prepara;
+        Destino destino;
+        const char* noRegistro; // the log must say this
+        int usuario = -1;
+        int moedas = -1; // the coins the save holds afterwards; -1: not checked
+    };
+    const std::string v = DataBase::versao;
+    const Caso casos[] = {
+        {"zero-length file", [](auto&, auto& a) { Gravar(a, ""); }, Destino::JOGA, "jogo salvo em"},
+        {"truncated",
+         [](auto&, auto& a)
+         {
+             const std::string b = Ler(a);
+             Gravar(a, b.substr(0, b.size() / 2 + 7));
+         },
+         Destino::GUARDA, "could not be read"},
+        {"garbage", [](auto&, auto& a) { Gravar(a, std::string(9000, '\x5a')); }, Destino::GUARDA,
+         "could not be read"},
+        {"wrong layout",
+         [](auto&, auto& a) { Sql(a, "DROP TABLE prefs; CREATE TABLE prefs(key, kind, value)"); },
+         Destino::GUARDA, "unexpected layout"},
+        {"a view for a table",
+         [](auto&, auto& a)
+         { Sql(a, "ALTER TABLE prefs RENAME TO p; CREATE VIEW prefs AS SELECT * FROM p"); },
+         Destino::GUARDA, "is not a table"},
+        {"wrong kinds",
+         [v](auto&, auto& a)
+         { Sql(a, "UPDATE prefs SET kind = 2, value = 'muitas' WHERE key = '" + v + "moedas'"); },
+         Destino::JOGA, "the default is used"},
+        {"NaN, infinite, huge and negative values",
+         [v](auto&, auto& a)
+         {
+             Sql(a, "UPDATE prefs SET value = NULL WHERE key = '" + v +
+                        "statusenergia';"
+                        "UPDATE prefs SET value = 9e999 WHERE key = '" +
+                        v +
+                        "statussaude';"
+                        "UPDATE prefs SET value = 1e30 WHERE key = '" +
+                        v +
+                        "statusfelicidade';"
+                        "UPDATE prefs SET value = -2147483648 WHERE key = '" +
+                        v +
+                        "statuscoco';"
+                        "INSERT OR REPLACE INTO prefs VALUES('" +
+                        v +
+                        "statusCountalimentacao', 0, 2147483647);"
+                        "UPDATE prefs SET value = -50 WHERE key = '" +
+                        v + "moedas'");
+         },
+         Destino::JOGA, "fora da faixa", -1, 0},
+        {"a stale log beside it", [](auto&, auto& a) { Gravar(a + "-wal", std::string(5000, '\x33')); },
+         Destino::JOGA, "jogo salvo em", -1, MoedasIniciais},
+        {"read-only file",
+         [](auto& p, auto& a)
+         {
+             Dono(p, Ninguem, 0755);
+             Dono(a, Ninguem, 0444);
+         },
+         Destino::NAO_SALVA, "só para leitura", Ninguem, MoedasIniciais},
+        {"read-only folder",
+         [](auto& p, auto& a)
+         {
+             Dono(a, Ninguem, 0644);
+             Dono(p, Ninguem, 0555);
+         },
+         Destino::NAO_SALVA, "só para leitura", Ninguem, MoedasIniciais},
+        {"another user's file",
+         [](auto& p, auto& a)
+         {
+             Dono(p, Ninguem, 0755);
+             Dono(a, 0, 0600);
+         },
+         Destino::NAO_SALVA, "falta permissão", Ninguem},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nome);
+        const std::string pasta = NovaPasta("zunko-hostil");
+        SalvoInicial(pasta);
+        const std::string arquivo = pasta + "/zunkopet.sqlite3";
+        c.prepara(pasta, arquivo);
+        const std::string antes = Ler(arquivo);
+        Execucao e{Jogo(pasta, {"--frames", "30"})};
+        e.usuario = c.usuario;
+        const Resultado r = Executar(e);
+        Dono(pasta, 0, 0755);
+        EXPECT_EQ(r.codigo, 0) << r.saida;
+        EXPECT_NE(r.saida.find(c.noRegistro), std::string::npos) << r.saida;
+        EXPECT_EQ(AlgoGuardadoAParte(pasta), c.destino == Destino::GUARDA) << r.saida;
+        if (c.destino == Destino::NAO_SALVA)
+        {
+            EXPECT_EQ(Ler(arquivo), antes) << "left exactly as it was";
+            EXPECT_NE(r.saida.find("não vai ser salvo"), std::string::npos) << r.saida;
+        }
+        else
+        {
+            auto store = engine::PreferenceStore::OpenExisting(arquivo);
+            EXPECT_TRUE(store->HasKey(v + "timestamp")) << "the session saved";
+            if (c.moedas >= 0)
+            {
+                EXPECT_EQ(store->GetInt(v + "moedas", -1), c.moedas);
+            }
+        }
+        fs::remove_all(pasta);
+    }
+
+    // The data folder is a file.
+    const std::string pasta = NovaPasta("zunko-hostil");
+    Gravar(pasta + "/arquivo", "not a folder");
+    const Resultado r = Executar({Jogo(pasta + "/arquivo", {"--frames", "30"})});
+    EXPECT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_NE(r.saida.find("não vai ser salvo"), std::string::npos) << r.saida;
+    EXPECT_EQ(Ler(pasta + "/arquivo"), "not a folder");
+    fs::remove_all(pasta);
+}
+
+// A small filesystem that is full: the save on it is kept as it is (needs root and mount rights).
+TEST(Confiabilidade, AFullSmallFilesystemKeepsTheSave)
+{
+    const std::string pasta = NovaPasta("zunko-cheio");
+    if (mount("zunko", pasta.c_str(), "tmpfs", 0, "size=256k") != 0)
+    {
+        fs::remove_all(pasta);
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
+                     << "); run as root with mount rights to test a full disk";
+    }
+    SalvoInicial(pasta);
+    {
+        // Fill what is left.
+        std::ofstream enche(pasta + "/enche", std::ios::binary);
+        const std::string bloco(4096, 'x');
+        while (enche.write(bloco.data(), static_cast<std::streamsize>(bloco.size())))
+        {
+        }
+    }
+    const std::string antes = Ler(pasta + "/zunkopet.sqlite3");
+    const Resultado r = Executar({Jogo(pasta, {"--frames", "30"})});
+    const std::string depois = Ler(pasta + "/zunkopet.sqlite3");
+    const bool guardado = AlgoGuardadoAParte(pasta);
+    fs::remove(pasta + "/enche");
+    umount(pasta.c_str());
+    fs::remove_all(pasta);
+    EXPECT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_FALSE(guardado) << r.saida;
+    EXPECT_EQ(depois, antes);
+    EXPECT_NE(r.saida.find("não vai ser salvo"), std::string::npos) << r.saida;
+}
+
+// Commits that fail mid-game, from a full disk and from a lock another process holds: after the session,
+// the save still satisfies coins + Σ price × units bought.
+TEST(Confiabilidade, CommitsFailingMidGameNeverGiveItemsAway)
+{
+    const std::string pasta = NovaPasta("zunko-falhas");
+    SalvoInicial(pasta);
+    const std::string roteiro = Escrever(pasta + "/roteiro.txt", roteiroCuidados);
+    const std::string arquivo = pasta + "/zunkopet.sqlite3";
+    const std::string modelo = Ler(arquivo);
+
+    // Full disk: no file may grow past a little more than the save's own size.
+    Execucao cheio{Jogo(pasta, {"--script", roteiro})};
+    cheio.limiteArquivo = static_cast<long long>(modelo.size()) + 24 * 1024;
+    const Resultado r = Executar(cheio);
+    EXPECT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_NE(r.saida.find("failed"), std::string::npos) << "the disk must fill mid-game:\n" << r.saida;
+    EXPECT_EQ(Conferir(arquivo), "") << r.saida;
+
+    // Another program holds the write lock for three seconds while the player buys.
+    fs::remove(arquivo + "-wal");
+    fs::remove(arquivo + "-shm");
+    Gravar(arquivo, modelo);
+    std::thread trava(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            sqlite3* outro = nullptr;
+            sqlite3_open(arquivo.c_str(), &outro);
+            sqlite3_busy_timeout(outro, 5000);
+            sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(outro);
+        });
+    const Resultado travado = Executar({Jogo(pasta, {"--script", roteiro})});
+    trava.join();
+    EXPECT_EQ(travado.codigo, 0) << travado.saida;
+    EXPECT_EQ(Conferir(arquivo), "") << travado.saida;
+    fs::remove_all(pasta);
 }
