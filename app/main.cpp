@@ -51,6 +51,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zunkopet: %s\nUse --help para ver as opções.\n", e.what());
         return zunkopet::Options::exitUsage;
     }
+    catch (const std::bad_alloc&)
+    {
+        std::fputs("zunkopet: memória insuficiente para ler os argumentos ou o roteiro\n", stderr);
+        return zunkopet::Options::exitUsage;
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "zunkopet: %s\n", e.what());
+        return zunkopet::Options::exitUsage;
+    }
     engine::Log::SetConsoleLevel(options.verbosity > 0   ? engine::LogLevel::INFO
                                  : options.verbosity < 0 ? engine::LogLevel::ERROR
                                                          : engine::LogLevel::WARNING);
@@ -67,16 +77,6 @@ int main(int argc, char** argv)
             looked.c_str());
         return zunkopet::Options::exitNoGameFiles;
     }
-    catch (const std::bad_alloc&)
-    {
-        std::fputs("zunkopet: memória insuficiente para ler os argumentos ou o roteiro\n", stderr);
-        return 2;
-    }
-    catch (const std::exception& e)
-    {
-        std::fprintf(stderr, "zunkopet: %s\n", e.what());
-        return 2;
-    }
     try
     {
         return zunkopet::Program(options, std::move(script)).Run();
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     catch (const std::bad_alloc&)
     {
         std::fputs("zunkopet: memória insuficiente; o jogo foi fechado\n", stderr);
-        return 1;
+        return zunkopet::Options::exitError;
     }
     catch (const std::exception& e)
     {
@@ -94,6 +94,6 @@ int main(int argc, char** argv)
     catch (...)
     {
         std::fputs("zunkopet: erro inesperado; o jogo foi fechado\n", stderr);
-        return 1;
+        return zunkopet::Options::exitError;
     }
 }

@@ -131,14 +131,14 @@ int Run(const Options& options)
     const FileIdentity opened = FileIdentity::Of(options.database);
     if (!opened.found)
     {
-        engine::Log::Info("There is no saved game at " + options.database + "; no reminder to show");
+        engine::Log::Warning("Não há jogo salvo em " + options.database + "; nenhum lembrete a mostrar");
         return 0;
     }
     CompanionLock lock(engine::NotificationService::CompanionLockPath(options.database));
     if (!lock.Opened())
     {
-        engine::Log::Warning("The lock beside " + options.database + " cannot be made (" +
-                             std::strerror(lock.Error()) + "); no reminder is shown");
+        engine::Log::Warning("A trava ao lado de " + options.database + " não pôde ser criada (" +
+                             std::strerror(lock.Error()) + "); nenhum lembrete é mostrado");
         return 1;
     }
     if (!lock.Take())
@@ -167,8 +167,8 @@ int Run(const Options& options)
     {
         if (!(FileIdentity::Of(options.database) == opened))
         {
-            engine::Log::Info("The saved game " + options.database +
-                              " was removed or replaced; its reminders are no longer shown");
+            engine::Log::Info("O jogo salvo " + options.database +
+                              " foi apagado ou trocado; os lembretes dele não são mais mostrados");
             break;
         }
         auto pending = reminders.Pending();

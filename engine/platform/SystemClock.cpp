@@ -136,10 +136,11 @@ void SystemClock::Anchor()
     const std::int64_t wall = sources.wallUtcTicks();
     anchorWallTicks = std::max(wall, std::min(lastGiven, wall + MaxAheadTicks));
     if (wall < lastGiven)
-        Log::Info(lastGiven - wall > MaxAheadTicks
-                      ? "A última hora do jogo está mais de uma semana à frente do relógio do sistema; o tempo "
-                        "do jogo volta para uma semana à frente"
-                      : "O relógio do sistema marca antes da última hora do jogo; o tempo do jogo continua de lá");
+        Log::Info(
+            lastGiven - wall > MaxAheadTicks
+                ? "A última hora do jogo está mais de uma semana à frente do relógio do sistema; o tempo "
+                  "do jogo volta para uma semana à frente"
+                : "O relógio do sistema marca antes da última hora do jogo; o tempo do jogo continua de lá");
     lastGiven = anchorWallTicks;
     if (!store)
         return;
@@ -160,7 +161,7 @@ DateTime SystemClock::Now()
     t = std::max(std::min(t, bound), std::min(lastGiven, bound));
     if (t < lastGiven && !pulledBackLogged)
     {
-        Log::Warning("The game's time stood more than a week ahead of the system clock; it came back");
+        Log::Warning("O tempo do jogo estava mais de uma semana à frente do relógio do sistema; ele voltou");
         pulledBackLogged = true;
     }
     lastGiven = t;

@@ -243,7 +243,7 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
     if (ec)
     {
         PlayWithoutSaving(Problem::FOLDER,
-                          "the folder " + dir.string() + " cannot be made (" + ec.message() + ")");
+                          "a pasta " + dir.string() + " não pôde ser criada (" + ec.message() + ")");
         return;
     }
 
@@ -318,7 +318,7 @@ PreferenceStore::Opened PreferenceStore::OpenAndCheck(bool create, std::string& 
     {
         if (Exists(path) && access(path.c_str(), R_OK) != 0 && errno == EACCES)
         {
-            problem = "permission denied";
+            problem = "sem permissão";
             lastErrno = EACCES;
             lastCode = SQLITE_CANTOPEN;
             return Opened::UNAVAILABLE;
@@ -326,7 +326,7 @@ PreferenceStore::Opened PreferenceStore::OpenAndCheck(bool create, std::string& 
         const std::string folder = fs::path(path).parent_path().string();
         if (NotWritable(folder.empty() ? "." : folder) || (Exists(path) && NotWritable(path)))
         {
-            problem = "the file or its folder is read-only";
+            problem = "o arquivo ou a pasta dele é só para leitura";
             return Opened::READ_ONLY;
         }
     }
@@ -348,7 +348,7 @@ PreferenceStore::Opened PreferenceStore::OpenAndCheck(bool create, std::string& 
     if (create && sqlite3_db_readonly(db, "main") == 1)
     {
         CloseConnection();
-        problem = "the file is read-only";
+        problem = "o arquivo é só para leitura";
         return Opened::READ_ONLY;
     }
     // The companion process may hold the write lock for a moment.
@@ -396,7 +396,8 @@ int PreferenceStore::Check(bool create, std::string& problem, bool& complete)
     }
     if (rows.size() != 1 || rows[0] != "ok")
     {
-        problem = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
+        problem =
+            "a verificação de integridade falhou: " + (rows.empty() ? std::string("sem resposta") : rows[0]);
         return SQLITE_OK;
     }
 
@@ -417,12 +418,12 @@ int PreferenceStore::Check(bool create, std::string& problem, bool& complete)
     const bool empty = applicationId == 0 && std::strtol(tableCount[0].c_str(), nullptr, 10) == 0;
     if (!empty && applicationId != ApplicationId)
     {
-        problem = "it is not a saved game of this game";
+        problem = "não é um jogo salvo deste jogo";
         return SQLITE_OK;
     }
     if (userVersion > SchemaVersion)
     {
-        problem = "it was written by a newer version of the game (format " + version[0] + ")";
+        problem = "foi gravado por uma versão mais nova do jogo (formato " + version[0] + ")";
         return SQLITE_OK;
     }
 
@@ -439,7 +440,7 @@ int PreferenceStore::Check(bool create, std::string& problem, bool& complete)
         }
         if (notATable)
         {
-            problem = std::string("its ") + table.name + " is not a table";
+            problem = std::string("o seu ") + table.name + " não é uma tabela";
             return SQLITE_OK;
         }
         if (columns.empty() && (empty || userVersion < SchemaVersion) && (create || empty))
@@ -449,18 +450,18 @@ int PreferenceStore::Check(bool create, std::string& problem, bool& complete)
         }
         if (columns.empty())
         {
-            problem = std::string("its table ") + table.name + " is missing";
+            problem = std::string("falta a sua tabela ") + table.name;
             return SQLITE_OK;
         }
         if (columns != table.columns)
         {
-            problem = std::string("its table ") + table.name + " has an unexpected layout";
+            problem = std::string("a sua tabela ") + table.name + " tem um formato inesperado";
             return SQLITE_OK;
         }
     }
     if (empty && !create)
     {
-        problem = "it holds no saved game";
+        problem = "não guarda nenhum jogo salvo";
         return SQLITE_OK;
     }
     return SQLITE_DONE;
@@ -536,7 +537,7 @@ void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
     bool complete = false;
     if (copied && Check(true, problem, complete) != SQLITE_DONE)
     {
-        Log::Warning("The copy of " + path + " read for this session is unusable (" + problem + ")");
+        Log::Warning("A cópia de " + path + " lida para esta sessão não serve (" + problem + ")");
         sqlite3_close_v2(db);
         db = nullptr;
         copied = false;
@@ -578,10 +579,9 @@ void PreferenceStore::PlayWithoutSaving(Problem why, const std::string& detail)
     savingMessage = std::string(copied ? "Hoje o jogo não vai ser salvo."
                                        : "Hoje é um jogo novo, que não vai ser salvo.") +
                     " Para um adulto: " + reason + " e abra o jogo de novo. Nada foi apagado.";
-    Log::Warning("The saved game " + path + " cannot be written (" + detail +
-                 "); it was left untouched and " +
-                 (copied ? "this session plays a copy of it" : "this session plays a new game") +
-                 " that will not be saved.");
+    Log::Warning("O jogo salvo " + path + " não pode ser gravado (" + detail + "); ficou intocado e " +
+                 (copied ? "esta sessão joga uma cópia dele" : "esta sessão joga um jogo novo") +
+                 " que não será salvo.");
 }
 
 int PreferenceStore::CreateSchema(std::string& problem)
@@ -875,7 +875,7 @@ bool PreferenceStore::Commit()
         }
         catch (const std::exception& e)
         {
-            Log::Error(std::string("Reloading after a failed save failed: ") + e.what());
+            Log::Error(std::string("Falha ao recarregar depois de um salvamento que falhou: ") + e.what());
         }
     }
     return false;

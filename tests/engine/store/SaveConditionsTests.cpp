@@ -167,7 +167,7 @@ TEST(SaveConditions, AFileThePlayerMayNotWriteIsPlayedFromACopyAndLeftAlone)
                           engine::LogCapture log;
                           PreferenceStore store(folder.Path());
                           std::string problem = ExpectNotSaving(store, coins);
-                          if (problem.empty() && !log.Contains("left untouched"))
+                          if (problem.empty() && !log.Contains("ficou intocado"))
                               problem = "the log does not say the file was left alone";
                           return problem;
                       }),
@@ -245,7 +245,7 @@ TEST(SaveConditions, LayoutsThatOnlyLookRightAreDamaged)
         EXPECT_FALSE(store.SetAsidePath().empty());
         EXPECT_TRUE(store.IsSaving());
         EXPECT_FALSE(store.HasKey("zunkopet_01_moedas"));
-        EXPECT_TRUE(log.Contains("could not be read"));
+        EXPECT_TRUE(log.Contains("não pôde ser lido"));
         // The new store is whole: a write and a read round-trip.
         store.SetInt("k", 3);
         EXPECT_TRUE(store.Commit());

@@ -151,7 +151,8 @@ std::vector<std::string> Jogo(const std::string& pasta, std::vector<std::string>
                                      "--data-dir",
                                      pasta,
                                      "--scene",
-                                     "Zunko"};
+                                     "Zunko",
+                                     "--verbose"};
     args.insert(args.end(), mais.begin(), mais.end());
     return args;
 }
@@ -325,20 +326,20 @@ TEST(Confiabilidade, DamagedAndHostileStoresEachGetTheirOutcome)
              const std::string b = Ler(a);
              Gravar(a, b.substr(0, b.size() / 2 + 7));
          },
-         Destino::GUARDA, "could not be read"},
+         Destino::GUARDA, "não pôde ser lido"},
         {"garbage", [](auto&, auto& a) { Gravar(a, std::string(9000, '\x5a')); }, Destino::GUARDA,
-         "could not be read"},
+         "não pôde ser lido"},
         {"wrong layout",
          [](auto&, auto& a) { Sql(a, "DROP TABLE prefs; CREATE TABLE prefs(key, kind, value)"); },
-         Destino::GUARDA, "unexpected layout"},
+         Destino::GUARDA, "formato inesperado"},
         {"a view for a table",
          [](auto&, auto& a)
          { Sql(a, "ALTER TABLE prefs RENAME TO p; CREATE VIEW prefs AS SELECT * FROM p"); },
-         Destino::GUARDA, "is not a table"},
+         Destino::GUARDA, "não é uma tabela"},
         {"wrong kinds",
          [v](auto&, auto& a)
          { Sql(a, "UPDATE prefs SET kind = 2, value = 'muitas' WHERE key = '" + v + "moedas'"); },
-         Destino::JOGA, "the default is used"},
+         Destino::JOGA, "vale o padrão"},
         {"NaN, infinite, huge and negative values",
          [v](auto&, auto& a)
          {
@@ -473,7 +474,8 @@ TEST(Confiabilidade, CommitsFailingMidGameNeverGiveItemsAway)
     cheio.limiteArquivo = static_cast<long long>(modelo.size()) + 24 * 1024;
     const Resultado r = Executar(cheio);
     EXPECT_EQ(r.codigo, 0) << r.saida;
-    EXPECT_NE(r.saida.find("failed"), std::string::npos) << "the disk must fill mid-game:\n" << r.saida;
+    EXPECT_NE(r.saida.find("Falha ao salvar"), std::string::npos) << "the disk must fill mid-game:\n"
+                                                                  << r.saida;
     EXPECT_EQ(Conferir(arquivo), "") << r.saida;
 
     // Another program holds the write lock for three seconds while the player buys.

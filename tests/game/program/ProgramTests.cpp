@@ -352,8 +352,8 @@ TEST_F(Programa, TheReminderProgramSaysSoWhenThereIsNoSave)
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << saida;
-    EXPECT_NE(saida.find("no saved game"), std::string::npos) << saida;
-    EXPECT_EQ(saida.find("already watches"), std::string::npos) << saida;
+    EXPECT_NE(saida.find("Não há jogo salvo"), std::string::npos) << saida;
+    EXPECT_EQ(saida.find("já acompanha"), std::string::npos) << saida;
     EXPECT_FALSE(fs::exists(pasta / "nao-existe"));
 }
 
