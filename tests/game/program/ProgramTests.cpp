@@ -288,6 +288,8 @@ TEST_F(Programa, FullScreenTwiceAndAResizeWithTheShopOpenLookLikeAFreshStartAtTh
     EXPECT_LT(Diferentes(x, y), x->w * x->h / 500) << "at most 0.2% of the pixels differ";
     SDL_FreeSurface(x);
     SDL_FreeSurface(y);
+}
+
 TEST_F(Programa, NumbersThatWouldNeverEndARunAreRefusedBeforeTheSaveIsTouched)
 {
     const std::string save = (pasta / "save").string();
