@@ -388,7 +388,6 @@ TEST_F(LojaTest, APurchaseTheWalletCannotPayGivesNothing)
 
 TEST(AvisoJogoSalvo, AGameThatCannotBeSavedSaysSoInTheWindow)
 {
-    zunko::InventarioController::Descarta();
     char modelo[] = "/tmp/zunko-aviso-XXXXXX";
     ASSERT_NE(mkdtemp(modelo), nullptr);
     const std::string arquivo = std::string(modelo) + "/pasta";
@@ -405,7 +404,5 @@ TEST(AvisoJogoSalvo, AGameThatCannotBeSavedSaysSoInTheWindow)
         EXPECT_NE(texto.find("não vai ser salvo"), std::string::npos) << texto;
         EXPECT_NE(texto.find("Para um adulto"), std::string::npos) << texto;
     }
-    zunko::InventarioController::Descarta();
-    zunko::TelaManager::Reset();
     std::filesystem::remove_all(modelo);
 }
