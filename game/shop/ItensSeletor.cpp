@@ -131,25 +131,29 @@ bool ItensSeletor::ItemNoZunko()
     engine::Handle<ZunkoStatus> status = zunkoStatus ? zunkoStatus : Hub::ZunkoStatus();
     const auto aumento = static_cast<float>(itemAtual ? itemAtual->AumentoBarra() : 0);
     bool aceito = true;
+    enum class Alvo
+    {
+        NADA,
+        COMIDA,
+        SAUDE,
+        ENERGIA
+    } alvo = Alvo::NADA;
     switch (AmbienteAtual())
     {
     case Ambiente::COZINHA:
         aceito = !(ZunkoStatus::GetAlimentacao() > 99 || ZunkoStatus::GetSaude() <= 20);
-        if (aceito && status)
-            status->AddAlimentacao(aumento, true);
+        alvo = Alvo::COMIDA;
         break;
     case Ambiente::PETSHOP:
         if (itemAtual && IsElixirRemedios(itemAtual->EnumNome()))
         {
             aceito = !(ZunkoStatus::GetSaude() > 99);
-            if (aceito && status)
-                status->AddSaude(aumento, true);
+            alvo = Alvo::SAUDE;
         }
         else
         {
             aceito = !(ZunkoStatus::GetEnergia() > 99);
-            if (aceito && status)
-                status->AddEnergia(aumento, true);
+            alvo = Alvo::ENERGIA;
         }
         break;
     case Ambiente::QUINTAL:
@@ -158,12 +162,19 @@ bool ItensSeletor::ItemNoZunko()
     auto zunko = Hub::Zunko();
     if (aceito)
     {
+        // The unit first: when the save refuses to use it up, the pet gets nothing either.
+        ConsumeItemLoja();
+        if (status && alvo == Alvo::COMIDA)
+            status->AddAlimentacao(aumento, true);
+        else if (status && alvo == Alvo::SAUDE)
+            status->AddSaude(aumento, true);
+        else if (status && alvo == Alvo::ENERGIA)
+            status->AddEnergia(aumento, true);
         if (zunko)
         {
             zunko->StartRoutine(zunko->ComerDelay(1.0f));
             zunko->SetupInicial();
         }
-        ConsumeItemLoja();
     }
     else if (zunko)
     {
