@@ -152,7 +152,7 @@ TEST(SaveConditions, AFileThePlayerMayNotWriteIsPlayedFromACopyAndLeftAlone)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         SaveWithCoins(folder.Path());
-        const std::string file = folder / "zunkopet.sqlite3";
+        const std::string file = folder / "save.sqlite3";
         const std::string before = ReadFile(file);
         const auto entries = Entries(folder.Path());
         const bool othersFile = c.coins < 0;
@@ -196,7 +196,7 @@ TEST(SaveConditions, AFullDiskAtOpeningKeepsTheSave)
     // No file may grow (the limit a full disk sets): the log beside the file cannot be made.
     TempFolder folder;
     SaveWithCoins(folder.Path());
-    const std::string file = folder / "zunkopet.sqlite3";
+    const std::string file = folder / "save.sqlite3";
     const std::string before = ReadFile(file);
     EXPECT_EQ(InChild(
                   [&]
@@ -239,7 +239,7 @@ TEST(SaveConditions, LayoutsThatOnlyLookRightAreDamaged)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         SaveWithCoins(folder.Path(), 777);
-        RunSql(folder / "zunkopet.sqlite3", c.sql);
+        RunSql(folder / "save.sqlite3", c.sql);
         engine::LogCapture log;
         PreferenceStore store(folder.Path());
         EXPECT_FALSE(store.SetAsidePath().empty());
@@ -321,7 +321,7 @@ TEST(SaveConditions, AWriteRefusedByAHeldLockChangesNothingAndIsCounted)
     SaveWithCoins(folder.Path(), 16);
     PreferenceStore store(folder.Path());
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "zunkopet.sqlite3").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((folder / "save.sqlite3").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_THROW(store.Together([&] { store.SetInt("zunkopet_01_moedas", 0); }), engine::Error);
     EXPECT_EQ(store.FailedSaves(), 1);

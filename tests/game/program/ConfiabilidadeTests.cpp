@@ -58,7 +58,7 @@ std::string NovaPasta(const char* nome)
 /// A game past the tutorial, in the kitchen: 500 coins, five biscuits, three droppings, hungry.
 void SalvoInicial(const std::string& pasta)
 {
-    engine::PreferenceStore store(pasta);
+    engine::PreferenceStore store(pasta, "zunkopet.sqlite3");
     const std::string& v = DataBase::versao;
     store.SetInt(v + "tutorial", 1);
     store.SetInt(v + "moedas", MoedasIniciais);
