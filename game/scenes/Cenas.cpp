@@ -45,7 +45,7 @@ engine::GameSettings ConfiguracaoDoJogo()
 
 const std::vector<std::string>& CenasIniciais()
 {
-    static const std::vector<std::string> cenas = {nomeCenaInicio, nomeCenaZunko};
+    static const std::vector<std::string> cenas = {nomeCenaInicio, nomeCenaZunko, nomeCenaGaleria};
     return cenas;
 }
 

@@ -304,7 +304,7 @@ TEST_F(Programa, NumbersThatWouldNeverEndARunAreRefusedBeforeTheSaveIsTouched)
         {{"--script", Escrever("quadros.txt", "frames 1e20\n")}, "linha 1"},
         {{"--script", Escrever("arrasto.txt", "drag 0 0 1 1 1e7\n")}, "linha 1: duração inválida"},
         {{"--script", Escrever("resto.txt", "drag 0 0 1 1 0.5 e mais texto\n")}, "texto a mais"},
-        {{"--scene", "Loja"}, "o jogo pode começar por: Inicio, Zunko"},
+        {{"--scene", "Loja"}, "o jogo pode começar por: Inicio, Zunko, Galeria"},
         {{"--scene", "Tutorial"}, "não pode começar o jogo sozinha"},
         {{"--scene", "Nenhuma"}, "cena desconhecida"},
     };
