@@ -9,7 +9,10 @@
 #include "game/minigames/ProgressBarEvent.h"
 #include "game/minigames/Relogio.h"
 #include "game/scenes/CenaElementos.h"
+#include "game/ui/ColorRandom.h"
 #include "game/ui/Paginador.h"
+#include "game/ui/SpeedRandom.h"
+#include "game/ui/SpriteRandom.h"
 
 #include <cmath>
 
@@ -285,10 +288,92 @@ void MontarPaginaTempo(engine::GameObject& pagina)
     mostra.texto = &leitura;
 }
 
+/// Draws the colours of its object's ColorRandom again now and then, so the page shows the variety.
+class RecolorePeriodicamente : public engine::Behaviour<RecolorePeriodicamente>
+{
+public:
+    float intervalo = 1.5f;
+    void Start() override { StartRoutine(Recolore()); }
+
+private:
+    engine::Routine Recolore()
+    {
+        while (true)
+        {
+            co_await engine::WaitSeconds{intervalo};
+            if (auto* cor = GetGameObject().GetComponent<ColorRandom>())
+                cor->Aplicar();
+        }
+    }
+};
+
+void MontarPaginaEfeitos(engine::GameObject& pagina)
+{
+    // Flowers in colours drawn from one palette (each its own draw), again every 1.5 s.
+    Legenda(pagina, "RotuloCores", "Cores sorteadas de uma paleta", {-250, 185}, 520);
+    engine::GameObject& flores = cena::Elemento(pagina, "Flores", cena::centro, {-250, 100}, {520, 110});
+    for (int i = 0; i < 6; ++i)
+    {
+        const float x = -215 + 86 * static_cast<float>(i);
+        cena::Imagem(flores, "Haste", "art/quintal/flor_haste.svg", cena::centro, {x + 2, -28}, {46, 68})
+            .raycastTarget = false;
+        engine::GameObject& petalas =
+            cena::Imagem(flores, "Petalas", "art/quintal/flor.svg", cena::centro, {x, 8}, {72, 72})
+                .GetGameObject();
+        petalas.GetComponent<engine::Image>()->raycastTarget = false;
+        // Only the petals are painted: the stem and the centre keep their colours.
+        auto& cores = petalas.AddComponent<ColorRandom>();
+        cores.listCores = {{1, 0.5f, 0.43f, 1},
+                           {1, 0.82f, 0.25f, 1},
+                           {1, 0.61f, 0.76f, 1},
+                           {0.7f, 0.55f, 0.95f, 1},
+                           {0.5f, 0.78f, 1, 1}};
+        petalas.AddComponent<RecolorePeriodicamente>();
+        cena::Imagem(flores, "Miolo", "art/quintal/flor_miolo.svg", cena::centro, {x, 8}, {72, 72})
+            .raycastTarget = false;
+    }
+
+    // Clouds drifting on the same path at speeds drawn from 0.4 to 1.6.
+    Legenda(pagina, "RotuloVelocidade", "Velocidades sorteadas", {-250, -30}, 520);
+    engine::GameObject& ceu = cena::Elemento(pagina, "Ceu", cena::centro, {-250, -130}, {520, 160});
+    for (int i = 0; i < 3; ++i)
+    {
+        const float y = 45 - 48 * static_cast<float>(i);
+        engine::GameObject& nuvem =
+            cena::Imagem(ceu, "Nuvem", "art/quintal/nuvem.svg", cena::centro, {-180, y}, {90, 50})
+                .GetGameObject();
+        auto vai = std::make_shared<engine::AnimationClip>("deriva", 4.0f, true);
+        vai->Position(
+            "",
+            {{0, {0, 0}, engine::Ease::EASE_IN_OUT}, {2, {360, 0}, engine::Ease::EASE_IN_OUT}, {4, {0, 0}}});
+        nuvem.AddComponent<engine::Animator>().AddState("deriva", vai);
+    }
+    auto& velocidades = ceu.AddComponent<SpeedRandom>();
+    velocidades.parentControl = true;
+    velocidades.min = 0.4f;
+    velocidades.max = 1.6f;
+
+    // Mirrored at random: each puppy turns its head one way or the other.
+    Legenda(pagina, "RotuloEspelho", "Espelhamento sorteado", {300, 185}, 420);
+    for (int i = 0; i < 4; ++i)
+    {
+        engine::GameObject& cabeca =
+            cena::Imagem(pagina, "Cabeca", "art/zunko/cabeca_feliz.svg", cena::centro,
+                         {150 + 100 * static_cast<float>(i), 100}, {88, 88})
+                .GetGameObject();
+        cabeca.AddComponent<FlipObjectScale>().flipX = true;
+    }
+    Rotulo(pagina, "NotaRastro",
+           "Na tela inicial, um rastro de brilhos segue o dedo; atrás da loja, o fundo fica desfocado.",
+           {300, -130}, 420, 22)
+        .wordWrap = true;
+}
+
 const std::vector<PaginaGaleria>& PaginasGaleria()
 {
     static const std::vector<PaginaGaleria> paginas = {
         {"Cronômetro, relógio e barra de progresso", MontarPaginaTempo},
+        {"Efeitos: cores, velocidades e espelhos", MontarPaginaEfeitos},
     };
     return paginas;
 }
