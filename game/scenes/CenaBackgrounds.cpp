@@ -226,6 +226,8 @@ void MontarCenaBackgrounds(engine::Scene& scene)
     canvasObjeto.AddComponent<engine::Canvas>().sortOrder = 5;
     AmbienteSeletor& ambienteSeletor = MontarSeletorAmbiente(canvasObjeto);
     ItensSeletor& itensSeletor = MontarCarrossel(canvasObjeto);
+    // Kitchen → pet shop is the right arrow (backyard, kitchen, pet shop).
+    itensSeletor.setaPetShop = ambienteSeletor.GetGameObject().Find("SetaDireita");
 
     engine::GameObject& canvasTransicao = scene.CreateObject("CanvasTransicao");
     canvasTransicao.AddComponent<engine::Canvas>().sortOrder = 35;

@@ -1,12 +1,15 @@
 #include "game/shop/ItensSeletor.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/base/DataBase.h"
 #include "game/base/Eventos.h"
 #include "game/base/Hub.h"
+#include "game/core/BalaoNotificacao.h"
+#include "game/core/ComponentePainel.h"
 #include "game/core/EventosZunko.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
@@ -16,9 +19,51 @@
 #include "game/ui/Util.h"
 
 #include <cctype>
+#include <cmath>
+#include <numbers>
 
 namespace zunko
 {
+
+void ItensSeletor::OnDisable()
+{
+    // Routines end with the object; leave the arrow at rest.
+    if (chamandoAtencao)
+        if (engine::GameObject* seta = setaPetShop.Get())
+            seta->GetTransform().SetLocalScale({1, 1});
+    chamandoAtencao = false;
+}
+
+void ItensSeletor::MostraMotivoSaude()
+{
+    if (auto status = Hub::ZunkoStatus())
+    {
+        if (auto* painel = status->liquidoSaude.Get())
+            painel->AnimaStatus();
+        if (auto* balao = status->balaoSaude.Get(); balao && !BalaoNotificacao::IsAnimado())
+            balao->AtivaBalao();
+    }
+    if (setaPetShop && !chamandoAtencao)
+        StartRoutine(ChamaAtencao(setaPetShop));
+}
+
+engine::Routine ItensSeletor::ChamaAtencao(engine::Handle<engine::GameObject> alvo)
+{
+    chamandoAtencao = true;
+    constexpr float hop = 0.45f;
+    for (float t = 0; t < 3 * hop; t += engine::Time::DeltaTime())
+    {
+        engine::GameObject* seta = alvo.Get();
+        if (!seta)
+            break;
+        const float s = 1 + 0.3f * std::fabs(std::sin(std::numbers::pi_v<float> * t / hop));
+        seta->GetTransform().SetLocalScale({s, s});
+        co_await engine::NextFrame{};
+    }
+    if (engine::GameObject* seta = alvo.Get())
+        seta->GetTransform().SetLocalScale({1, 1});
+    chamandoAtencao = false;
+}
 
 void ItensSeletor::Awake()
 {
@@ -180,6 +225,8 @@ bool ItensSeletor::ItemNoZunko()
     {
         zunko->Negar();
     }
+    if (!aceito && AmbienteAtual() == Ambiente::COZINHA && ZunkoStatus::GetSaude() <= 20)
+        MostraMotivoSaude();
     Eventos::Publica(AcaoDeCuidado{});
     return aceito;
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
 #include "game/base/Ambiente.h"
 #include "game/data/InventarioController.h"
 #include "game/ui/SeletorCarrossel.h"
@@ -35,6 +36,10 @@ public:
     engine::Handle<ItemMovimento> itemMovimento;
     /// The count; its parent object is the count badge.
     engine::Handle<engine::Text> quantDisponivel;
+    /// The environment arrow from the kitchen to the pet shop, where the health elixirs are: it hops when
+    /// food is refused for poor health, so a child who cannot read sees where help is.
+    engine::Handle<engine::GameObject> setaPetShop;
+
     void Awake() override;
 
     /// Rebuilds the carousel for the current environment at its first item (hidden in the backyard).
@@ -53,10 +58,18 @@ public:
     void RefreshSeletor();
 
     CadastroItemLoja* ItemAtual() const { return itemAtual; }
+    /// True while the arrow to the pet shop is hopping.
+    bool IsChamandoAtencao() const { return chamandoAtencao; }
 
 private:
     Ambiente AmbienteAtual() const;
     InventarioController::Lista& SacolaAtual();
+    /// The reason for a refusal, without words: the health balloon and gauge pulse, the arrow hops.
+    void MostraMotivoSaude();
+    engine::Routine ChamaAtencao(engine::Handle<engine::GameObject> alvo);
+    void OnDisable() override;
+
+    bool chamandoAtencao = false;
 
     CadastroItemLoja* itemAtual = nullptr;
     std::map<Ambiente, InventarioController::Lista*> itens;

@@ -2,7 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Hub.h"
+#include "game/core/BalaoNotificacao.h"
+#include "game/core/ZunkoStatus.h"
+#include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
+#include "game/shop/ItensSeletor.h"
+
+#include <tuple>
 
 using zunko::TelaManager;
 using zunko_test::FluxoTest;
@@ -48,4 +54,38 @@ TEST_F(FluxoTest, TheBackKeyQuitsFromAnyScreen)
     game->KeyUp("Escape");
     game->Step();
     EXPECT_TRUE(game->GetEngine().QuitRequested());
+}
+
+// Poor health makes the kitchen's food refused; the reason shows without words: the health balloon comes up
+// and the arrow to the pet shop, where the elixirs are, hops. Refused for a full belly, nothing of the kind.
+TEST_F(FluxoTest, FoodRefusedForPoorHealthPointsToTheHealthGaugeAndThePetShop)
+{
+    for (auto [alimentacao, saude, motivo] :
+         {std::tuple{50.0f, 15.0f, true}, std::tuple{100.0f, 50.0f, false}})
+    {
+        SCOPED_TRACE(testing::Message() << alimentacao << " " << saude);
+        TearDown();
+        SetUp();
+        JogoSalvo(zunko::Ambiente::COZINHA, 200);
+        AbrirZunko();
+        zunko::ZunkoStatus& status = *zunko::Hub::ZunkoStatus();
+        status.AddAlimentacao(alimentacao - zunko::ZunkoStatus::GetAlimentacao(), true);
+        status.AddSaude(saude - zunko::ZunkoStatus::GetSaude(), true);
+        auto& carrossel = static_cast<zunko::ItensSeletor&>(*zunko::Hub::AmbienteManager()->itensSeletor);
+        ASSERT_TRUE(carrossel.setaPetShop);
+        zunko::BalaoNotificacao& balao = *status.balaoSaude;
+        ASSERT_FALSE(balao.IsActiveLoop());
+        ASSERT_FALSE(carrossel.ItemNoZunko());
+        EXPECT_EQ(balao.IsActiveLoop(), motivo) << "the health balloon";
+        EXPECT_EQ(carrossel.IsChamandoAtencao(), motivo) << "the pet-shop arrow";
+        game->AdvanceSeconds(0.2);
+        const float escala = carrossel.setaPetShop->GetTransform().LocalScale().x;
+        if (motivo)
+            EXPECT_GT(escala, 1.1f);
+        else
+            EXPECT_FLOAT_EQ(escala, 1);
+        game->AdvanceSeconds(2);
+        EXPECT_FALSE(carrossel.IsChamandoAtencao());
+        EXPECT_FLOAT_EQ(carrossel.setaPetShop->GetTransform().LocalScale().x, 1) << "back at rest";
+    }
 }
