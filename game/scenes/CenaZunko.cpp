@@ -33,7 +33,10 @@
 #include "game/scenes/CenaElementos.h"
 #include "game/scenes/CenaMenuMinigames.h"
 #include "game/scenes/PainelMensagemCena.h"
+#include "game/ui/ClickCloseMenu.h"
+#include "game/ui/ClickOpenMenu.h"
 #include "game/ui/ColorRandom.h"
+#include "game/ui/MuteAudios.h"
 #include "game/ui/SpriteRandom.h"
 #include "game/ui/Util.h"
 
@@ -595,6 +598,38 @@ void MontarEssenciaisSeFaltarem(engine::Scene& scene)
 
 } // namespace
 
+/// The parents' corner: a quiet gear in the bottom-right corner opens a small panel with the sound switch
+/// (the same saved state as the start screen's). Away from where a child plays, and plain so it does not
+/// call.
+void MontarCantoDosPais(engine::Scene& scene)
+{
+    engine::GameObject& canvas = scene.CreateObject("CantoDosPais");
+    canvas.AddComponent<engine::Canvas>().sortOrder = 12;
+
+    auto& painel =
+        cena::Imagem(canvas, "Painel", "art/ui/popup_fundo.svg", cena::baixoDireita, {-12, 76}, {220, 120});
+    painel.preserveAspect = false;
+    engine::GameObject& menu = painel.GetGameObject();
+    engine::GameObject& mudo = cena::Elemento(menu, "BotaoMudo", cena::centro, {-45, 0}, {88, 88});
+    auto& icone = mudo.AddComponent<engine::Image>("art/ui/botao_som.svg");
+    icone.preserveAspect = true;
+    cena::PreparaClickBounce(mudo);
+    auto& mute = mudo.AddComponent<MuteAudios>();
+    mute.icone = &icone;
+    mute.iconeOn = "art/ui/botao_som.svg";
+    mute.iconeOff = "art/ui/botao_mudo.svg";
+    auto& fechar =
+        cena::Imagem(menu, "BotaoFechar", "art/ui/botao_fechar.svg", cena::centro, {55, 0}, {64, 64});
+    cena::PreparaClickBounce(fechar.GetGameObject());
+    fechar.GetGameObject().AddComponent<ClickCloseMenu>().menu = &menu;
+    menu.SetActive(false);
+
+    auto& botao =
+        cena::Imagem(canvas, "BotaoPais", "art/ui/botao_pais.svg", cena::baixoDireita, {-12, 12}, {60, 60});
+    cena::PreparaClickBounce(botao.GetGameObject());
+    botao.GetGameObject().AddComponent<ClickOpenMenu>().menu = &menu;
+}
+
 void MontarCenaZunko(engine::Scene& scene)
 {
     MontarEssenciaisSeFaltarem(scene);
@@ -618,6 +653,7 @@ void MontarCenaZunko(engine::Scene& scene)
     status.tutorialScene = "Tutorial";
     MontarPainelStatus(scene, status);
     MontarMenuMinigames(scene, status.liquidoEnergia.Get());
+    MontarCantoDosPais(scene);
 }
 
 void RegistrarCenaZunko(engine::SceneCatalogue& catalogue)

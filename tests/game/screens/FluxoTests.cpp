@@ -1,6 +1,8 @@
 #include "FluxoFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "game/base/DataBase.h"
 #include "game/base/Hub.h"
 #include "game/core/BalaoNotificacao.h"
 #include "game/core/ZunkoStatus.h"
@@ -88,4 +90,36 @@ TEST_F(FluxoTest, FoodRefusedForPoorHealthPointsToTheHealthGaugeAndThePetShop)
         EXPECT_FALSE(carrossel.IsChamandoAtencao());
         EXPECT_FLOAT_EQ(carrossel.setaPetShop->GetTransform().LocalScale().x, 1) << "back at rest";
     }
+}
+
+// The pet's screen has a parents' corner: its gear opens a small panel with the sound switch, which is the
+// start screen's saved state; the panel closes again.
+TEST_F(FluxoTest, TheParentsCornerOnThePetScreenSwitchesTheSavedSound)
+{
+    JogoSalvo(zunko::Ambiente::QUINTAL, 200);
+    AbrirZunko();
+    engine::Scene* cena = engine::SceneManager::GetScene(zunko::nomeCenaZunko);
+    ASSERT_TRUE(cena);
+    auto tocar = [&](const std::string& caminho)
+    {
+        engine::GameObject* o = cena->Find(caminho);
+        ASSERT_TRUE(o) << caminho;
+        const engine::Vector2 p = o->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        game->PointerDown(p.x, p.y);
+        game->Step();
+        game->PointerUp(p.x, p.y);
+        game->AdvanceSeconds(0.5);
+    };
+    engine::GameObject& painel = *cena->Find("CantoDosPais/Painel");
+    ASSERT_FALSE(painel.ActiveSelf());
+    ASSERT_FALSE(zunko::DataBase::GetAudioState());
+
+    tocar("CantoDosPais/BotaoPais");
+    ASSERT_TRUE(painel.ActiveSelf());
+    tocar("CantoDosPais/Painel/BotaoMudo");
+    EXPECT_TRUE(zunko::DataBase::GetAudioState()) << "muted and saved";
+    tocar("CantoDosPais/Painel/BotaoMudo");
+    EXPECT_FALSE(zunko::DataBase::GetAudioState()) << "sound back on";
+    tocar("CantoDosPais/Painel/BotaoFechar");
+    EXPECT_FALSE(painel.ActiveSelf());
 }
