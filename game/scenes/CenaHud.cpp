@@ -29,6 +29,15 @@ PlacarMoedas& MontarPlacarMoedas(engine::GameObject& canvas)
     numero.bold = true;
     auto& contador = placar.AddComponent<PlacarMoedas>();
     contador.painelMoedas = &numero;
+    // The coin that flies in for each coin earned, landing on the counter's own coin.
+    auto& voadora =
+        cena::Imagem(placar, "MoedaVoadora", "art/ui/moeda.svg", cena::centro, {-88, 0}, {52, 52});
+    voadora.raycastTarget = false;
+    auto& mais = cena::Texto(voadora.GetGameObject(), "Mais", "+1", 34, cena::centro, {50, -6}, {70, 40});
+    mais.bold = true;
+    mais.raycastTarget = false;
+    voadora.GetGameObject().SetActive(false);
+    contador.moedaVoadora = &voadora.GetGameObject();
     auto& som = placar.AddComponent<engine::AudioSource>();
     som.clip = cena::Som("moedas.ogg");
 

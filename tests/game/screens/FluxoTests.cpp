@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/base/DataBase.h"
 #include "game/base/Hub.h"
 #include "game/core/BalaoNotificacao.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/data/PlacarMoedas.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/shop/ItensSeletor.h"
@@ -122,4 +124,24 @@ TEST_F(FluxoTest, TheParentsCornerOnThePetScreenSwitchesTheSavedSound)
     EXPECT_FALSE(zunko::DataBase::GetAudioState()) << "sound back on";
     tocar("CantoDosPais/Painel/BotaoFechar");
     EXPECT_FALSE(painel.ActiveSelf());
+}
+
+// Every coin earned flies into the counter with its "+1"; a big win flies in as one coin with its sum.
+TEST_F(FluxoTest, EarnedCoinsFlyIntoTheCounterOneByOne)
+{
+    JogoSalvo(zunko::Ambiente::QUINTAL, 200);
+    AbrirZunko();
+    zunko::PlacarMoedas& placar = *zunko::Hub::Placar();
+    placar.AddMoedas(3, true);
+    EXPECT_EQ(placar.MoedasVoando(), 3);
+    game->AdvanceSeconds(2);
+    EXPECT_EQ(placar.MoedasVoando(), 0) << "landed";
+    EXPECT_EQ(placar.painelMoedas->text, "203");
+
+    placar.AddMoedas(25, true);
+    ASSERT_EQ(placar.MoedasVoando(), 1);
+    engine::GameObject& ultima = *placar.GetGameObject().Children().back();
+    EXPECT_EQ(ultima.GetComponentInChildren<engine::Text>(true)->text, "+25");
+    game->AdvanceSeconds(2);
+    EXPECT_EQ(placar.MoedasVoando(), 0);
 }
