@@ -24,12 +24,6 @@ void PlacarMoedas::Awake()
     ExibeMoedas(true);
 }
 
-void PlacarMoedas::OnCloned(const engine::CloneMap& map)
-{
-    painelMoedas = map.Map(painelMoedas);
-    moedaVoadora = map.Map(moedaVoadora);
-}
-
 void PlacarMoedas::OnDisable()
 {
     // The flights are routines of this object: they end with it, so their coins go too.

@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     /// To the saved wallet when `database`, else to the minigame counter.
     void AddMoedas(int value, bool database);
