@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +31,25 @@ inline engine::GameObject& Elemento(engine::GameObject& pai, const std::string& 
     engine::GameObject& o = pai.CreateChild(nome);
     o.AddComponent<engine::RectTransform>().Place(ancora, posicao, tamanho);
     return o;
+}
+
+/// A child of a world object, placed at `posicao` in its parent's units.
+inline engine::GameObject& Filho(engine::GameObject& pai, const std::string& nome,
+                                 engine::Vector2 posicao = {})
+{
+    engine::GameObject& o = pai.CreateChild(nome);
+    o.GetTransform().SetLocalPosition(posicao);
+    return o;
+}
+
+/// A world picture ("art/" + `asset`) of `tamanho` units on the sorting layer named `camada`.
+inline engine::SpriteRenderer& Sprite(engine::GameObject& objeto, const std::string& asset,
+                                      engine::Vector2 tamanho, const std::string& camada, int ordem)
+{
+    auto& sprite = objeto.AddComponent<engine::SpriteRenderer>("art/" + asset, tamanho);
+    sprite.SetSortingLayer(camada);
+    sprite.sortingOrder = ordem;
+    return sprite;
 }
 
 inline engine::GameObject& Tela(engine::GameObject& pai, const std::string& nome)

@@ -42,21 +42,8 @@ constexpr Vector2 tamanhoZunko{1.9f, 1.52f};
 constexpr float centroZunko = 0.646f;
 constexpr float larguraFaixa = 12;
 
-engine::SpriteRenderer& Sprite(engine::GameObject& objeto, const std::string& asset, Vector2 tamanho,
-                               const std::string& camada, int ordem)
-{
-    auto& sprite = objeto.AddComponent<engine::SpriteRenderer>("art/" + asset, tamanho);
-    sprite.SetSortingLayer(camada);
-    sprite.sortingOrder = ordem;
-    return sprite;
-}
-
-engine::GameObject& Filho(engine::GameObject& pai, const std::string& nome, Vector2 posicao = {})
-{
-    engine::GameObject& o = pai.CreateChild(nome);
-    o.GetTransform().SetLocalPosition(posicao);
-    return o;
-}
+using cena::Filho;
+using cena::Sprite;
 
 engine::BoxCollider2D& Gatilho(engine::GameObject& objeto, Vector2 tamanho, Vector2 centro = {})
 {

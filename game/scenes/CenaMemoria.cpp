@@ -38,21 +38,8 @@ constexpr float tamanhoPersonagem = 2.6f;
 
 constexpr float larguraBuraco = 1.35f;
 
-engine::SpriteRenderer& Sprite(engine::GameObject& objeto, const std::string& asset, Vector2 tamanho,
-                               const std::string& camada, int ordem)
-{
-    auto& sprite = objeto.AddComponent<engine::SpriteRenderer>("art/" + asset, tamanho);
-    sprite.SetSortingLayer(camada);
-    sprite.sortingOrder = ordem;
-    return sprite;
-}
-
-engine::GameObject& Filho(engine::GameObject& pai, const std::string& nome, Vector2 posicao = {})
-{
-    engine::GameObject& o = pai.CreateChild(nome);
-    o.GetTransform().SetLocalPosition(posicao);
-    return o;
-}
+using cena::Filho;
+using cena::Sprite;
 
 // --- A hole
 // -------------------------------------------------------------------------------------------------

@@ -68,12 +68,7 @@ engine::SpriteRenderer& Sprite(engine::GameObject& objeto, const std::string& as
     return sprite;
 }
 
-engine::GameObject& Filho(engine::GameObject& pai, const std::string& nome, Vector2 posicao = {})
-{
-    engine::GameObject& o = pai.CreateChild(nome);
-    o.GetTransform().SetLocalPosition(posicao);
-    return o;
-}
+using cena::Filho;
 
 engine::GameObject& Camada(engine::GameObject& pai, const std::string& nome, const std::string& asset,
                            int ordem)
