@@ -369,13 +369,18 @@ void MontarPaginaEfeitos(engine::GameObject& pagina)
         .wordWrap = true;
 }
 
-const std::vector<PaginaGaleria>& PaginasGaleria()
+std::vector<PaginaGaleria> PaginasGaleria()
 {
-    static const std::vector<PaginaGaleria> paginas = {
+    static const std::vector<PaginaGaleria> todas = {
         {"Cronômetro, relógio e barra de progresso", MontarPaginaTempo},
         {"Efeitos: cores, velocidades e espelhos", MontarPaginaEfeitos},
+        {"Personagens: cartões, baú e avisos", MontarPaginaMarca, HaPersonagensDaMarca},
     };
-    return paginas;
+    std::vector<PaginaGaleria> listadas;
+    for (const PaginaGaleria& p : todas)
+        if (!p.listada || p.listada())
+            listadas.push_back(p);
+    return listadas;
 }
 
 void MontarCenaGaleria(engine::Scene& scene)

@@ -3,6 +3,7 @@
 #include "game/brand/ConfigTramelo.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zunko_test
@@ -17,7 +18,13 @@ public:
     std::vector<int> limiares = {0, 10, 20, 30, 40, 50, 60};
     int pontosSomados = 0;
 
-    ConfigTeste() { avatares = {"art/brand/p_tavo.svg", "art/brand/p_nuvela.svg", "art/brand/p_orleta.svg"}; }
+    /// The avatars are drawn for the tests (tests/game/brand/art, seen as "art/brand" by the gallery's test);
+    /// the gift pictures, the chest and the banners sit beside them.
+    ConfigTeste()
+    {
+        for (const char* nome : {"tavo", "nuvela", "ruzino", "bimo", "orleta", "quenzo", "valtrim"})
+            avatares.push_back(std::string("art/brand/p_") + nome + ".svg");
+    }
     ConfigTeste(const ConfigTeste& outro) : Behaviour(outro), limiares(outro.limiares) {}
 
     std::string AppNome() override { return "Zunko"; }

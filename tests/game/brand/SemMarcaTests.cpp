@@ -1,6 +1,9 @@
 #include "../screens/FluxoFixture.h"
 
 #include "engine/store/PreferenceStore.h"
+#include "game/brand/EnumPersonagem.h"
+#include "game/scenes/CenaGaleria.h"
+#include "game/ui/Paginador.h"
 
 #include <sqlite3.h>
 
@@ -65,4 +68,29 @@ TEST_F(SemMarcaTest, ALongSessionWritesNoBrandKey)
     ASSERT_FALSE(chaves.empty());
     for (const std::string& chave : chaves)
         EXPECT_EQ(chave.rfind(zunko::DataBase::versao, 0), 0u) << chave;
+}
+
+// Nor does the gallery: without a configuration it lists no page of the characters and paging through it
+// writes no key of theirs.
+TEST_F(SemMarcaTest, TheGalleryHasNoBrandPage)
+{
+    game->GetEngine().LoadNow(zunko::nomeCenaGaleria, engine::LoadSceneMode::SINGLE);
+    game->Step(2);
+    auto* paginador = engine::SceneManager::GetScene(zunko::nomeCenaGaleria)
+                          ->Find("CanvasGaleria/Painel")
+                          ->GetComponent<zunko::Paginador>();
+    ASSERT_EQ(paginador->paginas.size(), 2u);
+    for (const std::string& titulo : paginador->titulos)
+        EXPECT_EQ(titulo.find("Personagens"), std::string::npos) << titulo;
+    for (int i = 0; i < 3; ++i)
+    {
+        paginador->Proxima();
+        game->AdvanceSeconds(3);
+    }
+    EXPECT_EQ(engine::SceneManager::GetScene(zunko::nomeCenaGaleria)->Find("CanvasGaleria/AvisosMarca"),
+              nullptr);
+    game->Quit();
+    for (const std::string& chave : Chaves(game->Store().Path()))
+        for (const char* nome : zunko::nomesPersonagem)
+            EXPECT_NE(chave.rfind(nome, 0), 0u) << chave;
 }
