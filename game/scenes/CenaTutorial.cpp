@@ -1,11 +1,21 @@
 #include "game/scenes/CenaTutorial.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/AmbienteItens.h"
+#include "game/core/Banheirinho.h"
+#include "game/core/Casinha.h"
+#include "game/core/CasinhaDormindo.h"
+#include "game/core/Ducha.h"
+#include "game/core/Esponja.h"
+#include "game/core/Zunko.h"
+#include "game/guidance/Holofote.h"
 #include "game/guidance/TutorialManager.h"
 #include "game/guidance/TutorialStep.h"
 #include "game/scenes/CenaElementos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -22,32 +32,104 @@ constexpr engine::Color corSombra{0.05f, 0.04f, 0.12f, 0.5f};
 
 using Posicao = PainelMensagem::Posicao;
 
-/// What a step is about, in the pixels of the 1280 × 720 design (origin lower-left, y up): the area left
-/// open, as a union of rectangles, and where the arrow's tip points. `ancora` is the point of the screen the
-/// target keeps its place to: the middle for the world's objects (the camera always shows the whole 1280 ×
-/// 720 design around it), a side or corner for the UI's (the carousel and the environment arrows hang from
-/// theirs). The open areas keep clear of the environment arrows (x 24–144 and 1136–1256, y 300–420 in the
-/// design) and the top buttons, and the arrows stay below the top message panel (design y above 495).
+/// What a step is about, in the pixels of the 1280 × 720 design (origin lower-left, y up): the area that
+/// answers touches, as a union of rectangles; the spotlight's fully lit area and how far its edge fades;
+/// where the arrow's tip points. `ancora` is the point of the screen the target keeps its place to: the
+/// middle for the world's objects (the camera always shows the whole 1280 × 720 design around it), a side or
+/// corner for the UI's (the carousel and the environment arrows hang from theirs). Neither the open areas nor
+/// the lit ones with their edge reach another control: the environment arrows (x 24–144 and 1136–1256, y
+/// 300–420 in the design), the gauges (x 450–830, y 605–685), the top buttons and the parents' corner (x
+/// 1208–1268, y 12–72); the arrows stay below the top message panel (design y above 495).
 struct Alvo
 {
     std::vector<engine::Rect> areas;
+    engine::Rect foco;
+    float pena;
     engine::Vector2 ponta;
     /// Degrees, counter-clockwise; 0 points down, 90 right, 180 up, -90 left.
     float rotacao = 0;
     engine::Vector2 ancora{0.5f, 0.5f};
+    /// What the spotlight follows (it lives in the pet's screen, found when the step opens).
+    engine::GameObject* (*procurar)() = nullptr;
+    /// A control inside the light, kept in a soft shadow.
+    engine::Rect sombra{0, 0, 0, 0};
 };
 
+engine::GameObject* ObjetoDe(const engine::Component* c)
+{
+    return c ? &c->GetGameObject() : nullptr;
+}
+engine::GameObject* Ui(const std::string& caminho)
+{
+    engine::Scene* cena = engine::SceneManager::GetScene("Backgrounds");
+    return cena ? cena->Find(caminho) : nullptr;
+}
+engine::GameObject* SetaDireita()
+{
+    return Ui("CanvasAmbientes/AmbienteSeletor/SetaDireita");
+}
+engine::GameObject* Carrossel()
+{
+    return Ui("CanvasAmbientes/Carrossel");
+}
+engine::GameObject* Esponja()
+{
+    auto itens = Hub::AmbienteItens();
+    return itens ? ObjetoDe(itens->sabao.Get()) : nullptr;
+}
+engine::GameObject* Chuveiro()
+{
+    auto itens = Hub::AmbienteItens();
+    return itens ? ObjetoDe(itens->chuveiro.Get()) : nullptr;
+}
+engine::GameObject* Pet()
+{
+    return ObjetoDe(Hub::Zunko().Get());
+}
+engine::GameObject* CasinhaDoPet()
+{
+    auto itens = Hub::AmbienteItens();
+    return itens ? ObjetoDe(itens->casinhaDoZunko.Get()) : nullptr;
+}
+engine::GameObject* CasinhaComPet()
+{
+    return ObjetoDe(Hub::CasinhaDormindo().Get());
+}
+engine::GameObject* Caixinha()
+{
+    auto itens = Hub::AmbienteItens();
+    return itens ? ObjetoDe(itens->banheirinho.Get()) : nullptr;
+}
+
 // Pointing up from below: the panel hides everything above the arrow.
-const Alvo setaAmbiente{{{1120, 280, 160, 160}}, {1196, 292}, 180, {1, 0.5f}};
-const Alvo carrossel{{{0, 0, 480, 250}}, {244, 252}, 0, {0, 0}};
-const Alvo esponja{{{960, 50, 215, 170}}, {1067, 212}};
-// From the right, level with the shower head, so the water falls clear of the arrow.
-const Alvo chuveiro{{{755, 450, 230, 240}}, {922, 552}, -90};
-const Alvo zunko{{{480, 40, 400, 440}}, {886, 282}, -90};
-// The doghouse from its base to its roof, around the left environment arrow.
-const Alvo casinha{{{40, 160, 410, 135}, {150, 295, 300, 275}, {40, 425, 110, 145}}, {242, 166}, 180};
-const Alvo casinhaDormindo{{{378, 75, 526, 500}}, {852, 262}, -90};
-const Alvo caixinha{{{930, 40, 340, 230}}, {1100, 262}};
+const Alvo setaAmbiente{
+    {{1120, 280, 160, 160}}, {1140, 306, 112, 108}, 36, {1196, 292}, 180, {1, 0.5f}, SetaDireita};
+const Alvo carrossel{{{0, 0, 480, 250}}, {30, 30, 428, 210}, 40, {244, 252}, 0, {0, 0}, Carrossel};
+const Alvo esponja{{{960, 50, 215, 170}}, {988, 72, 156, 136}, 40, {1067, 212}, 0, {0.5f, 0.5f}, Esponja};
+// From the right, level with the shower head, so the water falls clear of the arrow. The lit area is the
+// head and the foot of the handle, below the energy gauge.
+const Alvo chuveiro{{{835, 450, 150, 240}, {755, 450, 230, 155}},
+                    {790, 480, 150, 92},
+                    34,
+                    {922, 552},
+                    -90,
+                    {0.5f, 0.5f},
+                    Chuveiro};
+const Alvo zunko{{{480, 40, 400, 440}}, {520, 62, 320, 376}, 40, {886, 282}, -90, {0.5f, 0.5f}, Pet};
+// The doghouse from its base to its roof, around the left environment arrow: the arrow, inside the light,
+// keeps a soft round shadow.
+const Alvo casinha{{{40, 160, 410, 135}, {150, 295, 300, 275}, {40, 425, 110, 145}},
+                   {76, 182, 352, 372},
+                   44,
+                   {242, 166},
+                   180,
+                   {0.5f, 0.5f},
+                   CasinhaDoPet,
+                   {-6, 250, 200, 220}};
+const Alvo casinhaDormindo{{{378, 75, 526, 500}}, {404, 96, 474, 452}, 44, {852, 262}, -90,
+                           {0.5f, 0.5f},          CasinhaComPet};
+// Above the parents' corner.
+const Alvo caixinha{{{930, 75, 340, 195}}, {975, 84, 250, 130}, 32, {1100, 262}, 0, {0.5f, 0.5f}, Caixinha};
 
 struct Passo
 {
@@ -115,8 +197,8 @@ std::vector<Corte> Cortes(const Alvo& alvo, bool horizontal)
     return cortes;
 }
 
-/// The dimming around one target: every cell of its own grid that is not part of the target, each cell
-/// stretched between its cuts.
+/// What blocks touches around one target: every cell of its own grid that is not part of the target, each
+/// cell stretched between its cuts. Clear: the spotlight draws the dimming.
 std::vector<engine::GameObject*> MontarSombra(engine::GameObject& canvas, const Alvo& alvo)
 {
     const std::vector<Corte> xs = Cortes(alvo, true);
@@ -137,11 +219,48 @@ std::vector<engine::GameObject*> MontarSombra(engine::GameObject& canvas, const 
             rect.anchoredPosition = {xs[i].deslocamento, ys[j].deslocamento};
             rect.sizeDelta = {xs[i + 1].deslocamento - xs[i].deslocamento,
                               ys[j + 1].deslocamento - ys[j].deslocamento};
-            bloqueio.AddComponent<engine::Image>().color = corSombra;
+            bloqueio.AddComponent<engine::Image>().color = {0, 0, 0, 0};
             bloqueio.SetActive(false);
             celulas.push_back(&bloqueio);
         }
     return celulas;
+}
+
+engine::GameObject& MontarHolofote(engine::GameObject& canvas, const Alvo& alvo)
+{
+    engine::GameObject& objeto = cena::Tela(canvas, "Holofote");
+    auto& holofote = objeto.AddComponent<Holofote>();
+    holofote.foco = alvo.foco;
+    holofote.pena = alvo.pena;
+    holofote.ancora = alvo.ancora;
+    holofote.procurarAlvo = alvo.procurar;
+    auto peca = [&](const std::string& nome, const std::string& sprite) -> engine::GameObject&
+    {
+        engine::GameObject& o = objeto.CreateChild(nome);
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.sizeDelta = {0, 0};
+        auto& imagem =
+            sprite.empty() ? o.AddComponent<engine::Image>() : o.AddComponent<engine::Image>(sprite);
+        if (sprite.empty())
+            imagem.color = corSombra;
+        imagem.raycastTarget = false;
+        return o;
+    };
+    const std::array<const char*, 8> bordas{
+        "canto_baixo_esquerda", "canto_baixo_direita", "canto_cima_esquerda", "canto_cima_direita",
+        "borda_baixo",          "borda_cima",          "borda_esquerda",      "borda_direita"};
+    for (std::size_t i = 0; i < bordas.size(); ++i)
+        holofote.bordas[i] = &peca("Borda", std::string("art/ui/holofote_") + bordas[i] + ".svg");
+    for (auto& faixa : holofote.faixas)
+        faixa = &peca("Sombra", "");
+    if (alvo.sombra.width > 0)
+    {
+        holofote.sombra = alvo.sombra;
+        holofote.manchaSombra = &peca("SombraControle", "art/ui/holofote_sombra.svg");
+    }
+    objeto.SetActive(false);
+    return objeto;
 }
 
 engine::GameObject& MontarSeta(engine::GameObject& canvas, const Alvo& alvo, int indice)
@@ -199,6 +318,7 @@ void MontarCenaTutorial(engine::Scene& scene)
         steps[k]->bloqueiosToDisable.push_back(&tudo);
         for (engine::GameObject* celula : MontarSombra(canvas, *passos[k].alvo))
             steps[k]->bloqueiosToEnable.push_back(celula);
+        steps[k]->bloqueiosToEnable.push_back(&MontarHolofote(canvas, *passos[k].alvo));
     }
 
     // Arrows after the overlays, so they draw above them.

@@ -1,11 +1,17 @@
 #include "../screens/FluxoFixture.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/Hub.h"
+#include "game/core/AmbienteItens.h"
+#include "game/core/Esponja.h"
 #include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
+#include "game/guidance/Holofote.h"
 #include "game/guidance/PainelMensagem.h"
 #include "game/guidance/TutorialManager.h"
 #include "game/guidance/TutorialStep.h"
@@ -337,6 +343,60 @@ TEST_F(TutorialTest, DoghouseStepKeepsTheEnvironmentArrowsBlocked)
     Tocar(Mundo({-3.6f, -1.2f})); // the doghouse's base, below the arrow
     ASSERT_NO_FATAL_FAILURE(Avancou(7));
     EXPECT_TRUE(Hub::Zunko()->IsDormindo());
+}
+
+// The sponge's spotlight moves with the sponge as it is dragged, closes when the sponge is hidden (no lit
+// empty place left behind) and opens again where the sponge comes back.
+TEST_F(TutorialTest, TheSpotlightFollowsItsTargetAndGoesAwayWithIt)
+{
+    AbrirZunko();
+    game->AdvanceSeconds(1);
+    for (int i = 0; i < 3; ++i)
+    {
+        if (i == 0 || i == 2)
+            Seletor().SeletorRight();
+        else
+            Tutorial().Next();
+        Depois();
+    }
+    ConfereAberto(3);
+    engine::GameObject* holofote = Passo().bloqueiosToEnable.back().Get();
+    ASSERT_TRUE(holofote && holofote->GetComponent<zunko::Holofote>());
+    const zunko::Holofote& luz = *holofote->GetComponent<zunko::Holofote>();
+    EXPECT_FLOAT_EQ(luz.Abertura(), 1);
+    engine::GameObject& esponja = Hub::AmbienteItens()->sabao->GetGameObject();
+    const engine::Rect antes = luz.Area();
+    auto* canvas = holofote->GetComponentInParent<engine::Canvas>();
+    auto NoCanvas = [&](engine::Vector2 mundo) { return canvas->ScreenToCanvas(Mundo(mundo)); };
+    EXPECT_TRUE(antes.Contains(NoCanvas(esponja.GetTransform().Position()))) << "lit where the sponge rests";
+
+    const engine::Vector2 inicio = esponja.GetTransform().Position();
+    const engine::Vector2 pet{0.3f, -0.6f};
+    game->PointerDown(Mundo(inicio).x, Mundo(inicio).y);
+    game->Step();
+    for (int i = 1; i <= 10; ++i)
+    {
+        const engine::Vector2 p = Mundo(engine::Vector2::Lerp(inicio, pet, static_cast<float>(i) / 10));
+        game->PointerMove(p.x, p.y);
+        game->Step();
+    }
+    const engine::Vector2 movido = NoCanvas(esponja.GetTransform().Position()) - NoCanvas(inicio);
+    ASSERT_GT(std::fabs(movido.x), 100) << "the sponge is held over the pet";
+    EXPECT_NEAR(luz.Area().x, antes.x + movido.x, 2) << "the light moved with the sponge";
+    EXPECT_NEAR(luz.Area().y, antes.y + movido.y, 2);
+    EXPECT_FALSE(luz.Area().Contains(NoCanvas(inicio))) << "no light left where the sponge was";
+    game->PointerUp(Mundo(pet).x, Mundo(pet).y);
+    game->Step();
+
+    esponja.SetActive(false);
+    game->AdvanceSeconds(0.4);
+    EXPECT_FLOAT_EQ(luz.Abertura(), 0) << "the light closed with its target gone";
+    EXPECT_FLOAT_EQ(luz.Area().width, 0);
+    esponja.SetActive(true);
+    esponja.GetTransform().SetPosition(inicio);
+    game->AdvanceSeconds(0.4);
+    EXPECT_FLOAT_EQ(luz.Abertura(), 1);
+    EXPECT_TRUE(luz.Area().Contains(NoCanvas(inicio))) << "open again on the sponge";
 }
 
 TEST_F(TutorialTest, EveryStepHasATextAnArrowAndATargetAndThereAreNoExtraNextCallsAtTheEnd)
