@@ -25,6 +25,8 @@ inline constexpr engine::Vector2 baixoEsquerda{0, 0};
 inline constexpr engine::Vector2 baixoDireita{1, 0};
 inline constexpr engine::Vector2 esquerda{0, 0.5f};
 
+inline constexpr engine::Color branco{1, 1, 1, 1};
+
 inline engine::GameObject& Elemento(engine::GameObject& pai, const std::string& nome, engine::Vector2 ancora,
                                     engine::Vector2 posicao, engine::Vector2 tamanho)
 {

@@ -21,7 +21,6 @@ namespace zunko
 
 namespace
 {
-constexpr engine::Color branco{1, 1, 1, 1};
 constexpr engine::Color marrom{0.353f, 0.227f, 0.161f, 1};
 constexpr engine::Color verde{0.36f, 0.75f, 0.29f, 1};
 constexpr engine::Color amarelo{1, 0.78f, 0.2f, 1};
@@ -397,7 +396,8 @@ void MontarCenaGaleria(engine::Scene& scene)
     engine::GameObject& painel = cena::Elemento(canvas, "Painel", cena::centro, {0, -16}, {1100, 620});
     painel.AddComponent<engine::Image>("art/galeria/painel.svg");
     auto& paginador = painel.AddComponent<Paginador>();
-    engine::Text& titulo = cena::Texto(painel, "Titulo", "", 40, cena::centro, {0, 248}, {820, 70}, branco);
+    engine::Text& titulo =
+        cena::Texto(painel, "Titulo", "", 40, cena::centro, {0, 248}, {820, 70}, cena::branco);
     titulo.bold = true;
     titulo.outlineWidth = 3;
     titulo.outlineColor = marrom;

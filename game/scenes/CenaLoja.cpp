@@ -25,7 +25,6 @@ constexpr engine::Vector2 tamanhoTile{240, 330};
 /// The shop's canvas is laid out on a slightly narrower reference than the other screens': the panel
 /// fills a 4:3 screen's width instead of leaving a margin made for 16:9.
 constexpr engine::Vector2 referenciaLoja{1160, 720};
-const engine::Color branco = engine::Color::White();
 const engine::Color creme{1, 0.957f, 0.863f, 1};
 
 /// The pieces every tile has: card, name, price and the button. Positions are from the card's centre.
@@ -59,7 +58,7 @@ PartesTile MontarTile(engine::GameObject& modelos, const std::string& nome)
 
     engine::GameObject& botao = cena::Elemento(tile, "Botao", cena::centro, {0, -126}, {184, 62});
     auto& fundoBotao = botao.AddComponent<engine::Image>("art/ui/botao_retangulo.svg");
-    auto& texto = cena::Texto(botao, "Texto", "Comprar", 22, cena::centro, {0, 3}, {166, 36}, branco);
+    auto& texto = cena::Texto(botao, "Texto", "Comprar", 22, cena::centro, {0, 3}, {166, 36}, cena::branco);
     texto.bold = true;
     texto.outlineWidth = 2;
     texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};
@@ -88,7 +87,7 @@ engine::GameObject& MontarModeloConsumivel(engine::GameObject& modelos)
     descricao.lineSpacing = 0.85f;
     cena::Imagem(tile, "Contador", "art/ui/contador.svg", cena::centro, {74, 138}, {44, 44}).raycastTarget =
         false;
-    auto& estoque = cena::Texto(tile, "Estoque", "0", 20, cena::centro, {74, 138}, {44, 44}, branco);
+    auto& estoque = cena::Texto(tile, "Estoque", "0", 20, cena::centro, {74, 138}, {44, 44}, cena::branco);
     estoque.bold = true;
 
     auto& item = tile.AddComponent<ItemLojaConsumivel>();
@@ -158,7 +157,7 @@ engine::GameObject& MontarModeloCategoria(engine::GameObject& modelos)
     auto& fundo =
         cena::Imagem(cabecalho, "Fundo", "art/ui/titulo_secao.svg", cena::centro, {0, 20}, {280, 80});
     fundo.raycastTarget = false;
-    auto& texto = cena::Texto(cabecalho, "Texto", "", 21, cena::centro, {0, 24}, {230, 40}, branco);
+    auto& texto = cena::Texto(cabecalho, "Texto", "", 21, cena::centro, {0, 24}, {230, 40}, cena::branco);
     texto.bold = true;
     texto.outlineWidth = 2;
     texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};

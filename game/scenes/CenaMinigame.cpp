@@ -17,8 +17,6 @@ namespace zunko::cena
 namespace
 {
 
-const engine::Color branco{1, 1, 1, 1};
-
 /// A full-screen veil that also keeps touches off the game below.
 engine::GameObject& Veu(engine::GameObject& canvas, const std::string& nome, float alpha)
 {
@@ -49,7 +47,7 @@ PopupResultado MontarPopupResultado(engine::GameObject& canvas, const std::strin
 
     engine::GameObject& cartao =
         Imagem(raiz, "Cartao", "art/ui/popup_fundo.svg", centro, {0, 10}, {720, 480}).GetGameObject();
-    Texto(cartao, "Titulo", "Muito bem!", 52, centro, {0, 185}, {600, 80}, branco).bold = true;
+    Texto(cartao, "Titulo", "Muito bem!", 52, centro, {0, 185}, {600, 80}, cena::branco).bold = true;
 
     // This game's coins: a big coin with the number under it.
     Imagem(cartao, "Moeda", "art/ui/moeda.svg", centro, {-190, 40}, {130, 130}).raycastTarget = false;
@@ -80,7 +78,7 @@ TutorialMiniGame& MontarTutorialMinigame(engine::GameObject& canvas, Minigame mi
     engine::GameObject& raiz = Veu(canvas, "TutorialMinigame", 0.45f);
     engine::GameObject& cartao =
         Imagem(raiz, "Cartao", "art/ui/popup_fundo.svg", centro, {0, 0}, {760, 506}).GetGameObject();
-    Texto(cartao, "Titulo", titulo, 48, centro, {0, 195}, {620, 80}, branco).bold = true;
+    Texto(cartao, "Titulo", titulo, 48, centro, {0, 195}, {620, 80}, cena::branco).bold = true;
 
     engine::GameObject& area = Elemento(cartao, "Figura", centro, {0, 30}, {640, 220});
     figura(area);

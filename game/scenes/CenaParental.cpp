@@ -14,7 +14,6 @@ namespace zunko
 namespace
 {
 const std::string caixa = "art/parental/caixa.svg";
-constexpr engine::Color branco{1, 1, 1, 1};
 constexpr engine::Color marrom{0.353f, 0.227f, 0.161f, 1};
 constexpr engine::Color marromClaro{0.55f, 0.42f, 0.34f, 1};
 
@@ -45,7 +44,7 @@ void MontarCenaParental(engine::Scene& scene)
     painel.AddComponent<engine::Image>("art/parental/painel.svg");
 
     engine::Text& titulo = cena::Texto(painel, "Titulo", "Pergunta para um adulto", 50, cena::centro,
-                                       {0, 248}, {820, 80}, branco);
+                                       {0, 248}, {820, 80}, cena::branco);
     titulo.bold = true;
     titulo.outlineWidth = 3;
     titulo.outlineColor = marrom;
