@@ -478,14 +478,17 @@ TEST(Confiabilidade, CommitsFailingMidGameNeverGiveItemsAway)
                                                                   << r.saida;
     EXPECT_EQ(Conferir(arquivo), "") << r.saida;
 
-    // Another program holds the write lock for three seconds while the player buys.
+    // Another program holds the write lock for three seconds while the player buys. It waits for the game
+    // to have opened the save (its write-ahead log appears): a slow start must not meet the lock instead.
     fs::remove(arquivo + "-wal");
     fs::remove(arquivo + "-shm");
     Gravar(arquivo, modelo);
     std::thread trava(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            for (int i = 0; i < 400 && !fs::exists(arquivo + "-wal"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             sqlite3* outro = nullptr;
             sqlite3_open(arquivo.c_str(), &outro);
             sqlite3_busy_timeout(outro, 5000);
