@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A player's build never stops on a warning a newer or older compiler invents; the test command keeps
+# warnings as errors.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZUNKO_WERROR=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target zunkopet zunkopet-lembretes
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting under a virtual screen (Xvfb)." >&2

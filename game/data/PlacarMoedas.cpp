@@ -54,7 +54,12 @@ void PlacarMoedas::LancaMoedas(int quantidade)
         engine::GameObject& copia = engine::Instantiate(*modelo, &GetGameObject());
         if (quantidade > maxMoedasVoando)
             if (auto* texto = copia.GetComponentInChildren<engine::Text>(true))
-                texto->SetText("+" + std::to_string(quantidade));
+            {
+                // Appended rather than "+" + …: g++ 12 -O2 sees a bogus overflow in that operator.
+                std::string soma = "+";
+                soma += std::to_string(quantidade);
+                texto->SetText(soma);
+            }
         // From about where the pet stands, a little apart from each other, one after another.
         const engine::Vector2 de{364.0f + static_cast<float>(i % 3 - 1) * 40,
                                  -250.0f - static_cast<float>(i % 2) * 30};
