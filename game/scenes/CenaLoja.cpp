@@ -11,6 +11,7 @@
 #include "game/shop/LojaManager.h"
 #include "game/shop/PropriedadeItem.h"
 #include "game/shop/ScrollRect.h"
+#include "game/shop/SetaLista.h"
 #include "game/ui/FadeBlur.h"
 
 namespace zunko
@@ -151,13 +152,14 @@ engine::GameObject& MontarModeloPermanente(engine::GameObject& modelos)
 
 engine::GameObject& MontarModeloCategoria(engine::GameObject& modelos)
 {
+    // As wide as a tile, so the list keeps one step between rest points; the ribbon reaches into the gaps.
     engine::GameObject& cabecalho =
-        cena::Elemento(modelos, "IconeCategoria", cena::esquerda, {0, 0}, {280, 300});
+        cena::Elemento(modelos, "IconeCategoria", cena::esquerda, {0, 0}, {tamanhoTile.x, 300});
     cabecalho.AddComponent<engine::CanvasGroup>();
     auto& fundo =
         cena::Imagem(cabecalho, "Fundo", "art/ui/titulo_secao.svg", cena::centro, {0, 20}, {280, 80});
     fundo.raycastTarget = false;
-    auto& texto = cena::Texto(cabecalho, "Texto", "", 21, cena::centro, {0, 24}, {230, 40}, cena::branco);
+    auto& texto = cena::Texto(cabecalho, "Texto", "", 26, cena::centro, {0, 24}, {256, 48}, cena::branco);
     texto.bold = true;
     texto.outlineWidth = 2;
     texto.outlineColor = {0.353f, 0.227f, 0.161f, 1};
@@ -204,14 +206,31 @@ void MontarCenaLoja(engine::Scene& scene)
     animator.SetDefaultState("entrando");
     animator.AddAnyStateTransition(LojaManager::gatilhoSaindo, "saindo");
 
-    // Inset 20 on the left: the first tile rests at the content's origin.
-    engine::GameObject& lista = cena::Elemento(painel, "Lista", cena::centro, {10, -40}, {1040, 460});
+    // Exactly four tiles wide, so a row of tiles at rest fills it with no gap at either end; the first
+    // child rests at the content's origin.
+    engine::GameObject& lista = cena::Elemento(painel, "Lista", cena::centro, {0, -40}, {1020, 460});
     lista.AddComponent<engine::Image>().color = {1, 1, 1, 0};
     auto& scroll = lista.AddComponent<ScrollRect>();
     engine::GameObject& conteudo = cena::Elemento(lista, "Conteudo", cena::esquerda, {0, 0}, {100, 460});
     conteudo.tag = ScrollRect::tagConteudo;
-    conteudo.AddComponent<ListaHorizontal>();
+    conteudo.AddComponent<ListaHorizontal>().margem = 0;
     scroll.boxChild = &conteudo;
+
+    // Arrows on the panel's sides while more of the list lies that way.
+    for (int direcao : {-1, 1})
+    {
+        engine::GameObject& seta =
+            cena::Elemento(painel, direcao < 0 ? "SetaEsquerda" : "SetaDireita", cena::centro,
+                           {static_cast<float>(direcao) * 552, -40}, {80, 80});
+        seta.AddComponent<engine::CanvasGroup>().alpha = 0;
+        auto& imagem = seta.AddComponent<engine::Image>(direcao < 0 ? "art/ui/seta_carrossel_esquerda.svg"
+                                                                    : "art/ui/seta_carrossel_direita.svg");
+        imagem.preserveAspect = true;
+        seta.AddComponent<engine::AudioSource>().clip = cena::Som("click.ogg");
+        auto& controle = seta.AddComponent<SetaLista>();
+        controle.lista = &scroll;
+        controle.direcao = direcao;
+    }
 
     engine::GameObject& modelos = cena::Tela(canvas, "Modelos");
     engine::GameObject& categoria = MontarModeloCategoria(modelos);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Util.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zunko
@@ -38,6 +39,7 @@ engine::Vector2 ScrollRect::PointerPosition() const
 
 void ScrollRect::OnPointerDown(const engine::PointerEventData&)
 {
+    indoAoDestino = false;
     positionTouch = PointerPosition();
     down = true;
     sliding = false;
@@ -78,9 +80,11 @@ void ScrollRect::Move()
     if (!box)
         return;
     engine::Transform& t = box->GetTransform();
-    if (sliding)
-        if (engine::GameObject* atual = CheckCurrentItem())
-            forcaX += (std::fabs(t.LocalPosition().x) - atual->GetTransform().LocalPosition().x) / 100;
+    // The spring: a hundredth of the distance to the rest point each frame. Within the limits that is the
+    // nearest child's place at the origin, (|x| - child x) / 100, as always; past them the limit itself, so
+    // the spring never holds the list pressed against an end, short of it.
+    if (sliding && CheckCurrentItem())
+        forcaX += (PontoDeRepouso() - t.LocalPosition().x) / 100;
     if (CheckLimits())
         t.SetLocalPosition({t.LocalPosition().x + forcaX, t.LocalPosition().y});
     else
@@ -127,6 +131,57 @@ engine::GameObject* ScrollRect::CheckCurrentItem() const
         }
     }
     return melhor;
+}
+
+float ScrollRect::RepousoMaisProximo(float x) const
+{
+    const engine::GameObject* box = boxChild.Get();
+    if (!box)
+        return 0;
+    const float baixo = std::min(limitLeft, limitRight);
+    float melhor = std::clamp(x, baixo, limitLeft);
+    float menor = -1;
+    for (const auto& child : box->Children())
+    {
+        if (!child->ActiveSelf())
+            continue;
+        const float ponto = std::clamp(-child->GetTransform().LocalPosition().x, baixo, limitLeft);
+        const float d = std::fabs(ponto - x);
+        if (menor < 0 || d < menor)
+        {
+            melhor = ponto;
+            menor = d;
+        }
+    }
+    return melhor;
+}
+
+float ScrollRect::PontoDeRepouso() const
+{
+    if (indoAoDestino)
+        return destino;
+    const engine::GameObject* box = boxChild.Get();
+    return box ? RepousoMaisProximo(box->GetTransform().LocalPosition().x) : 0;
+}
+
+bool ScrollRect::TemMais(int direcao) const
+{
+    const engine::GameObject* box = boxChild.Get();
+    if (!box)
+        return false;
+    const float x = box->GetTransform().LocalPosition().x;
+    return direcao < 0 ? x < limitLeft - 1 : x > limitRight + 1;
+}
+
+void ScrollRect::Empurrar(int direcao, float distancia)
+{
+    if (!boxChild || down)
+        return;
+    init = true;
+    sliding = true;
+    const float x = boxChild->GetTransform().LocalPosition().x;
+    destino = RepousoMaisProximo(x - static_cast<float>(direcao) * distancia);
+    indoAoDestino = true;
 }
 
 engine::GameObject* ScrollRect::GetItemClicked() const

@@ -10,7 +10,8 @@ namespace zunko
 
 /// A list dragged sideways with momentum and snapping. The content (the object tagged "caixa_interna")
 /// moves by its local x, in its canvas's reference pixels; after a release it coasts, slowing by 0.92 per
-/// frame while a spring pulls the nearest child to the content's origin.
+/// frame while a spring pulls the nearest child to the content's origin. A child that cannot reach the
+/// origin without the list leaving its limits is pulled only as far as the limit, so the ends rest flush.
 class ScrollRect : public engine::Behaviour<ScrollRect>
 {
 public:
@@ -44,8 +45,22 @@ public:
     engine::GameObject* CheckCurrentItem() const;
     /// The child of the content under the pointer, or none.
     engine::GameObject* GetItemClicked() const;
+    /// The content's local x the spring pulls toward: the nearest child's place at the origin, kept within
+    /// the limits (or the place an arrow's push is heading for).
+    float PontoDeRepouso() const;
+    /// More of the list lies that way: -1 before (left), 1 after (right).
+    bool TemMais(int direcao) const;
+    /// Sends the list about `distancia` reference pixels toward direction -1 (earlier children) or 1 (later
+    /// ones): the spring pulls it to the rest point nearest that far, within the limits.
+    void Empurrar(int direcao, float distancia);
 
 private:
+    /// The rest point nearest `x`.
+    float RepousoMaisProximo(float x) const;
+    /// Where an arrow's push is taking the list, until the pointer takes it again.
+    bool indoAoDestino = false;
+    float destino = 0;
+
     /// The pointer in the content's units.
     engine::Vector2 PointerPosition() const;
 };

@@ -70,6 +70,37 @@ TEST_F(ScrollRectTest, ReleaseCoastsAndSnapsToTheNearestChild)
     EXPECT_LE(X(), scroll->limitLeft);
 }
 
+// A child that cannot reach the origin inside the limits (the list's end) is pulled only to the limit: let go
+// near the end, the list rests flush there instead of springing back to an earlier child.
+TEST_F(ScrollRectTest, TheEndOfTheListRestsFlushAtItsLimit)
+{
+    scroll->limitRight = -450; // the last child (600) can only come to 450 from the origin
+    game.PointerDown(900, 300);
+    game.Step();
+    game.PointerMove(460, 300);
+    game.Step();
+    ASSERT_FLOAT_EQ(X(), -440);
+    game.PointerUp(460, 300);
+    game.Step(600);
+    EXPECT_NEAR(X(), -450, 1);
+    EXPECT_FALSE(scroll->TemMais(1));
+    EXPECT_TRUE(scroll->TemMais(-1));
+}
+
+// The arrows' push: the list coasts that way and settles on a child, as after a fling; nothing more lies
+// before the first child at rest.
+TEST_F(ScrollRectTest, APushMovesTheListByAboutItsDistanceAndSettlesOnAChild)
+{
+    EXPECT_FALSE(scroll->TemMais(-1));
+    EXPECT_TRUE(scroll->TemMais(1));
+    scroll->Empurrar(1, 300);
+    game.Step(600);
+    EXPECT_NEAR(X(), -300, 2);
+    scroll->Empurrar(-1, 300);
+    game.Step(600);
+    EXPECT_NEAR(X(), 0, 2);
+}
+
 TEST_F(ScrollRectTest, CurrentItemIsTheChildClosestToTheOriginFirstOnATie)
 {
     conteudo->GetTransform().SetLocalPosition({-450, 0});
