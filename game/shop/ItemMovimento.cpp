@@ -28,6 +28,12 @@ void ItemMovimento::Start()
 
 void ItemMovimento::OnDisable()
 {
+    // A drop still waiting for its contacts is judged now, on what is known.
+    if (soltando)
+    {
+        soltando = false;
+        Solta();
+    }
     // A hidden carousel stops the slides back; their copies must not wait for it to return. Switched off
     // alone (an empty bag) the slides go on and end their copies themselves.
     if (!GetGameObject().ActiveInHierarchy())
@@ -41,6 +47,7 @@ void ItemMovimento::OnDisable()
     {
         engine::Destroy(gameAux.Get());
         isMoving = false;
+        soltando = false;
         SeletoresAmbienteEnable(true);
     }
 }
@@ -100,8 +107,40 @@ void ItemMovimento::OnDrag(const engine::PointerEventData& data)
 
 void ItemMovimento::OnEndDrag(const engine::PointerEventData&)
 {
-    if (!isMoving)
+    if (!isMoving || soltando)
         return;
+    // A quick drag ends before the trailing copy catches up: released over the pet, it would still lie
+    // over the carousel and fly back. Such a copy is put where the finger let go and judged there once
+    // physics has seen it: overlapping the carousel area there, it says so again (trigger stay) within two
+    // steps, while one that jumped clear may never have touched it in physics, so no exit would come.
+    if (gameAux && inAreaCollider)
+    {
+        engine::Transform& t = gameAux->GetTransform();
+        const engine::Vector2 alvo = PontoLocal(posMove);
+        if (engine::Vector2::Distance(alvo, t.LocalPosition()) > 2)
+        {
+            t.SetLocalPosition(alvo);
+            inAreaCollider = false;
+            soltando = true;
+            quadroSoltura = engine::Time::FrameCount();
+            return;
+        }
+    }
+    Solta();
+}
+
+void ItemMovimento::Update()
+{
+    // Input comes before physics in a frame; a copy made this frame meets physics only the next.
+    if (soltando && engine::Time::FrameCount() > quadroSoltura + 1)
+    {
+        soltando = false;
+        Solta();
+    }
+}
+
+void ItemMovimento::Solta()
+{
     isMoving = false;
     auto seletor = controller;
     // The feeding rule is only asked when the copy left the carousel area.

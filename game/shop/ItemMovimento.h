@@ -7,6 +7,7 @@
 #include "game/ui/AbreMensagem.h"
 
 #include "game/base/RunValue.h"
+#include <cstdint>
 #include <vector>
 
 namespace engine
@@ -44,6 +45,7 @@ public:
     static constexpr RunValue<bool, ItemMovimentoInAreaCollider> inAreaCollider{};
 
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     bool HandlesPointer() const override { return true; }
     void OnBeginDrag(const engine::PointerEventData& data) override;
@@ -64,12 +66,18 @@ private:
     /// The pointer as a local position of the picture (and of its copy, a sibling).
     engine::Vector2 PontoLocal(engine::Vector2 screen) const;
     void SeletoresAmbienteEnable(bool status);
+    /// The drop: back to the carousel or used up.
+    void Solta();
 
     /// Last pointer position (window pixels).
     engine::Vector2 posMove;
     engine::Vector2 posInicio;
     engine::Handle<engine::GameObject> gameAux;
     bool isMoving = false;
+    /// Released while the copy still trailed the finger: it was put under the finger, and the drop waits
+    /// for a physics step to tell its contacts there (the frame of the release is the number kept).
+    bool soltando = false;
+    std::uint64_t quadroSoltura = 0;
     engine::Handle<engine::AudioSource> audioItem;
     /// Copies still sliding back, removed with the carousel if it hides first.
     std::vector<engine::Handle<engine::GameObject>> voltando;

@@ -164,6 +164,39 @@ TEST_F(AmbientesTest, DraggingTheLastBiscuitOntoThePetFeedsItAndEmptiesTheBag)
     EXPECT_EQ(zunko::Hub::Zunko()->GetAcao(), zunko::Acao::NEUTRO);
 }
 
+// A flick: the finger leaves the tray in one move and lets go over the pet the next frame, long before the
+// trailing copy could catch up. Where the finger let go decides, both ways.
+TEST_F(AmbientesTest, AQuickDragIsJudgedWhereTheFingerLetGo)
+{
+    JogoSalvo(Ambiente::COZINHA);
+    DataBase::SetEstoqueItem("BISCOITO", 2);
+    Abrir();
+    Necessidades(40, 80, 80);
+    const auto arrastoRapido = [this](engine::Vector2 destino)
+    {
+        const engine::Vector2 inicio = PontoItem();
+        game->PointerDown(inicio.x, inicio.y);
+        game->Step();
+        game->PointerMove(destino.x, destino.y);
+        game->Step();
+        game->PointerUp(destino.x, destino.y);
+        game->Step();
+        game->Step();
+        game->Step();
+    };
+
+    arrastoRapido(Tela(640, 330));
+    EXPECT_FLOAT_EQ(ZunkoStatus::GetAlimentacao(), 60);
+    EXPECT_EQ(DataBase::GetEstoqueItem("BISCOITO"), 1);
+    EXPECT_FALSE(Carrossel().itemMovimento->IsMoving());
+
+    game->AdvanceSeconds(1.1);
+    arrastoRapido(Tela(300, 160)); // let go over the tray
+    EXPECT_FLOAT_EQ(ZunkoStatus::GetAlimentacao(), 60);
+    EXPECT_EQ(DataBase::GetEstoqueItem("BISCOITO"), 1);
+    EXPECT_NE(Carrossel().GetGameObject().Find("Item (Clone)"), nullptr); // sliding back
+}
+
 TEST_F(AmbientesTest, DropOverTheCarouselFliesBackWithoutAskingThePet)
 {
     JogoSalvo(Ambiente::COZINHA);
