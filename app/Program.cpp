@@ -57,6 +57,10 @@ Program::Program(Options options_, engine::InputScript script_)
                                 : engine::Graphics::CreateWindowed(windowedWidth, windowedHeight, "Zunko");
     if (!options.headless)
     {
+        // An idle screen costs nothing to show: a frame equal to the one on show is not drawn again.
+        graphics->SetRedrawOnlyChanges(true);
+        // A slow drift (clouds, the puppy breathing) shows a new frame once it moved a quarter pixel.
+        graphics->SetRedrawTolerance(0.25f);
         // The installed theme's icon, else the game's own among its files.
         std::string icon = engine::Install::IconFile("128x128");
         graphics->SetWindowIcon(icon.empty() ? engine::Assets::Path("art/ui_pet/icone.svg") : icon);
@@ -173,11 +177,19 @@ bool Program::WindowedFrame()
     {
         engine->Draw();
         graphics->Present();
+        NoteFirstFrame();
         // Vsync normally paces the loop; where it does not (a virtual screen, a driver without it) a
         // short sleep keeps the game from spinning a core at hundreds of frames per second.
         // The quality level may draw less often than the logical step (the steps still catch up).
-        const auto frameBudget = std::chrono::duration<double>(std::max(
-            static_cast<double>(engine::Time::FixedStep), 1.0 / engine::Quality::Current().drawRate));
+        // Never more often than the display shows frames either (a frame left out as unchanged is not
+        // paced by vsync).
+        double budget =
+            std::max(static_cast<double>(engine::Time::FixedStep), 1.0 / engine::Quality::Current().drawRate);
+        SDL_DisplayMode mode{};
+        if (graphics->Window() && SDL_GetWindowDisplayMode(graphics->Window(), &mode) == 0 &&
+            mode.refresh_rate > 0)
+            budget = std::max(budget, 1.0 / mode.refresh_rate);
+        const auto frameBudget = std::chrono::duration<double>(budget);
         auto spent = Clock::now() - frameStart;
         if (pacedBySleep && spent < frameBudget)
             SDL_Delay(static_cast<Uint32>(
@@ -195,6 +207,8 @@ void Program::HandleEvent(const SDL_Event& event)
         running = false;
         return;
     case SDL_WINDOWEVENT:
+        // Uncovered, resized, shown again: what is on show may be gone.
+        graphics->Invalidate();
         switch (event.window.event)
         {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -355,9 +369,22 @@ void Program::LogSize(const char* why)
 
 void Program::TakeScreenshot(const std::string& path)
 {
+    graphics->Invalidate(); // drawn even when equal to the frame on show
     engine->Draw();
+    NoteFirstFrame();
     if (graphics->SaveScreenshot(path))
         engine::Log::Info("Captura de tela salva em " + path);
+}
+
+void Program::NoteFirstFrame()
+{
+    if (firstFrameNoted || steps < 2 || engine->ScenesPending())
+        return;
+    firstFrameNoted = true;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    engine::Log::Info("Primeiro quadro completo: " + std::to_string(ms) + " ms");
 }
 
 void Program::Finish()

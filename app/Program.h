@@ -49,6 +49,8 @@ private:
     void Resize(int width, int height);
     void LogSize(const char* why);
     void TakeScreenshot(const std::string& path);
+    /// Logs, once, the first frame drawn with the first screen whole (its scenes loaded, stepped twice).
+    void NoteFirstFrame();
     engine::Vector2 ToOutputPixels(float windowX, float windowY) const;
 
     Options options;
@@ -63,6 +65,8 @@ private:
     bool paused = false;
     bool finished = false;
     std::uint64_t steps = 0;
+    bool firstFrameNoted = false;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     bool fullscreen = false;
     /// The size to come back to when full screen ends.
     int windowedWidth = 0;

@@ -90,6 +90,8 @@ public:
     /// Loads now, outside a frame (start-up and tests).
     Scene& LoadNow(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::ADDITIVE);
     Scene* FindScene(const std::string& nameOrPath) const;
+    /// Scene loads or unloads queued for the next flush.
+    bool ScenesPending() const { return !pendingScenes.empty(); }
     Scene* ActiveScene() const { return active; }
     void SetActiveScene(Scene& scene) { active = &scene; }
     std::vector<Scene*> LoadedScenes() const;

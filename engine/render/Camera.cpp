@@ -89,8 +89,9 @@ Rect Camera::ViewRect() const
 bool Camera::IsVisible(const Rect& worldBounds) const
 {
     Rect view = ViewRect();
-    return worldBounds.x <= view.x + view.width && view.x <= worldBounds.x + worldBounds.width &&
-           worldBounds.y <= view.y + view.height && view.y <= worldBounds.y + worldBounds.height;
+    // Touching the view's edge shows nothing: strictly inside on both axes.
+    return worldBounds.x < view.x + view.width && view.x < worldBounds.x + worldBounds.width &&
+           worldBounds.y < view.y + view.height && view.y < worldBounds.y + worldBounds.height;
 }
 
 } // namespace engine

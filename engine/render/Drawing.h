@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Transform.h"
 
 #include <SDL2/SDL.h>
@@ -21,6 +22,26 @@ SDL_Color ToSDL(Color color);
 /// from `toScreen`; shear is not drawn.
 void Texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Rect& local,
              const Affine2D& toScreen, Color tint, bool flipX = false, bool flipY = false);
+
+/// Draws part `source` (whole when nullptr) of a cached picture, given in the picture's full raster, over
+/// `local`: a picture stored without its transparent margins is drawn where those margins would have put it.
+void Picture(SDL_Renderer* renderer, const TextureCache::Texture& picture, const SDL_Rect* source,
+             const Rect& local, const Affine2D& toScreen, Color tint, bool flipX = false, bool flipY = false);
+/// Polygon with a cached picture (or none); `uv` in the picture's full raster.
+void PicturePolygon(SDL_Renderer* renderer, const TextureCache::Texture* picture, const Vector2* points,
+                    const Vector2* uv, int count, const Affine2D& toScreen, Color color);
+
+/// Later drawing goes into `target` (nullptr: the screen).
+void SetTarget(SDL_Renderer* renderer, SDL_Texture* target);
+/// The current target cleared to `color`.
+void ClearTarget(SDL_Renderer* renderer, SDL_Color color);
+/// `color` blended over the whole viewport.
+void FillView(SDL_Renderer* renderer, SDL_Color color);
+/// `texture` stretched over the whole target, untinted.
+void Stretch(SDL_Renderer* renderer, SDL_Texture* texture);
+/// Triangles as SDL_RenderGeometry takes them.
+void Geometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+              const int* indices, int indexCount);
 
 /// A plain colour rectangle.
 void Fill(SDL_Renderer* renderer, const Rect& local, const Affine2D& toScreen, Color color);

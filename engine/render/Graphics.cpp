@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextureCache.h"
 
@@ -223,6 +224,8 @@ void Graphics::Resize(int width, int height)
         throw Error(std::string("Não foi possível criar o desenho: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     textures = std::make_unique<TextureCache>(renderer);
+    shown.reset(); // its textures are gone
+    Invalidate();
 }
 
 void Graphics::SetFullscreen(bool on)
@@ -249,7 +252,59 @@ bool Graphics::IsFullscreen() const
 
 void Graphics::Present()
 {
+    if (redrawOnlyChanges && !presentDue)
+        return;
+    presentDue = false;
     SDL_RenderPresent(renderer);
+}
+
+DrawList& Graphics::BeginRecording()
+{
+    if (!recorded)
+        recorded = std::make_unique<DrawList>();
+    recorded->Clear();
+    recorded->SetView(Width(), Height());
+    recording = recorded.get();
+    return *recorded;
+}
+
+bool Graphics::Show(DrawList& list)
+{
+    recording = nullptr;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const SDL_Rect band = Viewport();
+    const std::uint64_t made = textures->Made() + targetsMade;
+    const bool same = shown && !invalid && list.Matches(*shown, redrawTolerance) && made == shownMade &&
+                      ow == shownOutputWidth && oh == shownOutputHeight &&
+                      SDL_RectEquals(&band, &shownViewport);
+    if (redrawOnlyChanges && same && !presentDue)
+    {
+        ++framesSkipped;
+        return false;
+    }
+    BeginFrame();
+    list.Replay(renderer);
+    if (!shown)
+        shown = std::make_unique<DrawList>();
+    if (&list == recorded.get())
+        std::swap(recorded, shown);
+    else
+        *shown = list;
+    shownMade = made;
+    shownOutputWidth = ow;
+    shownOutputHeight = oh;
+    shownViewport = band;
+    invalid = false;
+    presentDue = true;
+    ++framesDrawn;
+    return true;
+}
+
+const DrawList& Graphics::LastFrame() const
+{
+    static const DrawList none;
+    return shown ? *shown : none;
 }
 
 void Graphics::EndFrame()
@@ -310,6 +365,7 @@ SDL_Texture* Graphics::TargetTexture(int slot, int width, int height)
         SDL_DestroyTexture(t.texture);
     t.texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    ++targetsMade;
     t.width = width;
     t.height = height;
     if (t.texture)

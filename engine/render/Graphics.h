@@ -15,6 +15,7 @@ namespace engine
 
 class TextureCache;
 class FontLibrary;
+class DrawList;
 
 /// The drawing backend: an SDL renderer on a window, or on a memory surface when headless. Owns every
 /// texture and font (the caches die with it, so components never hold SDL objects). The newest live
@@ -74,8 +75,30 @@ public:
     void SetClearColor(Color color) { clearColor = color; }
     Color ClearColor() const { return clearColor; }
 
-    /// Shows the frame drawn since the last Present (a no-op when headless).
+    /// Shows the frame drawn since the last Present (a no-op when headless, and when the last frame was
+    /// not drawn because it equalled the one on show).
     void Present();
+
+    /// Only frames that differ from the one on show are drawn and presented: the draw list, every drawn
+    /// state, the output size and the textures made. Off by default (a picture is always drawn).
+    void SetRedrawOnlyChanges(bool on) { redrawOnlyChanges = on; }
+    /// How far (pixels) a place or size may move and still count as unchanged; 0: only equal frames.
+    void SetRedrawTolerance(float pixels) { redrawTolerance = pixels; }
+    bool RedrawOnlyChanges() const { return redrawOnlyChanges; }
+    /// The next frame is drawn whatever it holds (the window was uncovered, a picture is wanted).
+    void Invalidate() { invalid = true; }
+    /// The list the draw pass is recording into, or nullptr while drawing goes straight to SDL.
+    DrawList* Recording() const { return recording; }
+    /// The draw pass's frame: recording starts and ends the list; Show draws it unless it equals the frame
+    /// on show (then false).
+    DrawList& BeginRecording();
+    void EndRecording() { recording = nullptr; }
+    bool Show(DrawList& list);
+    /// The last frame recorded (drawn or not).
+    const DrawList& LastFrame() const;
+    /// Frames drawn and frames left out as unchanged so far.
+    std::uint64_t FramesDrawn() const { return framesDrawn; }
+    std::uint64_t FramesSkipped() const { return framesSkipped; }
     /// A copy of the frame drawn so far (before Present in windowed mode), ARGB8888.
     SurfacePtr Capture() const;
     /// The colour of one pixel of the frame drawn so far.
@@ -109,6 +132,17 @@ private:
     };
     Target targets[8];
     Color clearColor{0, 0, 0, 1};
+    std::unique_ptr<DrawList> recorded, shown;
+    DrawList* recording = nullptr;
+    bool redrawOnlyChanges = false;
+    float redrawTolerance = 0;
+    bool invalid = true;
+    bool presentDue = false;
+    std::uint64_t shownMade = 0;
+    std::uint64_t targetsMade = 0;
+    SDL_Rect shownViewport{};
+    int shownOutputWidth = 0, shownOutputHeight = 0;
+    std::uint64_t framesDrawn = 0, framesSkipped = 0;
     std::uint64_t frame = 0;
     bool landscapeOnly = false;
     bool videoInit = false;

@@ -140,7 +140,7 @@ void ParticleEmitter::Render(const RenderContext& context)
         float w = math::Lerp(startSize, endSize, f);
         Rect local{-w / 2, -w * aspect / 2, w, w * aspect};
         Affine2D toScreen = context.worldToScreen * Affine2D::TRS(p.position, p.rotation, {1, 1});
-        drawing::Texture(context.renderer, texture->texture, nullptr, local, toScreen,
+        drawing::Picture(context.renderer, *texture, nullptr, local, toScreen,
                          Color::Lerp(startColor, endColor, f));
     }
 }

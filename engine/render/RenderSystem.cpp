@@ -6,6 +6,7 @@
 #include "engine/input/PointerTargets.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -78,19 +79,19 @@ void BlurInto(Graphics& graphics, SDL_Texture* world, int width, int height, int
         SDL_Texture* t = graphics.TargetTexture(i, w, h);
         if (!t)
             break;
-        SDL_SetRenderTarget(renderer, t);
-        SDL_RenderCopy(renderer, chain.back(), nullptr, nullptr);
+        drawing::SetTarget(renderer, t);
+        drawing::Stretch(renderer, chain.back());
         chain.push_back(t);
         if (w == 1 && h == 1)
             break;
     }
     for (std::size_t i = chain.size() - 1; i > 1; --i)
     {
-        SDL_SetRenderTarget(renderer, chain[i - 1]);
-        SDL_RenderCopy(renderer, chain[i], nullptr, nullptr);
+        drawing::SetTarget(renderer, chain[i - 1]);
+        drawing::Stretch(renderer, chain[i]);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, chain.size() > 1 ? chain[1] : world, nullptr, nullptr);
+    drawing::SetTarget(renderer, nullptr);
+    drawing::Stretch(renderer, chain.size() > 1 ? chain[1] : world);
 }
 } // namespace
 
@@ -131,9 +132,15 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
             Collect(*root, collected);
 
     SDL_Color clear = drawing::ToSDL(camera ? camera->backgroundColor : graphics.ClearColor());
-    graphics.BeginFrame();
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer, nullptr); // the game's band only; a clear would cover the letterbox
+    clear.a = 255;
+    // Recorded first, drawn after: a frame equal to the one on show need not be drawn again.
+    DrawList& list = graphics.BeginRecording();
+    struct StopRecording
+    {
+        Graphics& graphics;
+        ~StopRecording() { graphics.EndRecording(); }
+    } stop{graphics};
+    drawing::FillView(renderer, clear); // the game's band only; a clear would cover the letterbox
 
     if (camera)
     {
@@ -145,9 +152,8 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
         SDL_Texture* world = levels > 0 ? graphics.TargetTexture(0, w, h) : nullptr;
         if (world)
         {
-            SDL_SetRenderTarget(renderer, world);
-            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-            SDL_RenderClear(renderer);
+            drawing::SetTarget(renderer, world);
+            drawing::ClearTarget(renderer, clear);
         }
         DrawWorld(graphics, *camera, collected.renderers);
         if (world)
@@ -158,6 +164,8 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : collected.canvases)
         UISystem::DrawCanvas(*canvas, graphics);
+    graphics.EndRecording();
+    graphics.Show(list);
     graphics.EndFrame();
 }
 

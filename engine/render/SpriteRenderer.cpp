@@ -74,14 +74,14 @@ void SpriteRenderer::Render(const RenderContext& context)
             points.push_back({local.x + u.x * local.width, local.y + u.y * local.height});
             uv.push_back({flipX ? 1 - u.x : u.x, flipY ? u.y : 1 - u.y});
         }
-        drawing::Polygon(context.renderer, texture->texture, points.data(), uv.data(),
-                         static_cast<int>(points.size()), toScreen, tint);
+        drawing::PicturePolygon(context.renderer, texture, points.data(), uv.data(),
+                                static_cast<int>(points.size()), toScreen, tint);
         return;
     }
     // The extensions first: the picture's own smoothed edge then blends over them, not over the sky.
     if (bleed.x > 0 || bleed.y > 0)
         RenderBleed(context, *texture, local, toScreen);
-    drawing::Texture(context.renderer, texture->texture, nullptr, local, toScreen, tint, flipX, flipY);
+    drawing::Picture(context.renderer, *texture, nullptr, local, toScreen, tint, flipX, flipY);
 }
 
 void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCache::Texture& texture,
@@ -119,7 +119,7 @@ void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCach
         if (i > 0)
         {
             const SDL_Rect source{c.sourceX, 0, c.sourceWidth, th};
-            drawing::Texture(context.renderer, texture.texture, &source, piece, toScreen,
+            drawing::Picture(context.renderer, texture, &source, piece, toScreen,
                              material ? material->color : color, !flipX, flipY);
         }
         if (bleed.y <= 0)
@@ -130,12 +130,10 @@ void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCach
             std::clamp(static_cast<int>(bleedInset.y * static_cast<float>(th)), std::min(2, th - 1), th - 1);
         const SDL_Rect top{c.sourceX, inset, c.sourceWidth, 1};
         const SDL_Rect bottom{c.sourceX, th - 1 - inset, c.sourceWidth, 1};
-        drawing::Texture(context.renderer, texture.texture, &top,
-                         {c.x, local.y + local.height, c.width, bleed.y}, toScreen,
-                         material ? material->color : color, c.mirrored != flipX, false);
-        drawing::Texture(context.renderer, texture.texture, &bottom,
-                         {c.x, local.y - bleed.y, c.width, bleed.y}, toScreen,
-                         material ? material->color : color, c.mirrored != flipX, false);
+        drawing::Picture(context.renderer, texture, &top, {c.x, local.y + local.height, c.width, bleed.y},
+                         toScreen, material ? material->color : color, c.mirrored != flipX, false);
+        drawing::Picture(context.renderer, texture, &bottom, {c.x, local.y - bleed.y, c.width, bleed.y},
+                         toScreen, material ? material->color : color, c.mirrored != flipX, false);
     }
 }
 

@@ -78,7 +78,12 @@ bool ParseSvgSize(const std::string& path, Vector2& out)
 }
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), folder(Assets::Folder()) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), folder(Assets::Folder())
+{
+    SDL_RendererInfo info;
+    cropMargins = !(renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                    std::string(info.name) == "software");
+}
 
 TextureCache::~TextureCache()
 {
@@ -201,7 +206,89 @@ void TextureCache::Load(Entry& entry, const std::string& asset, const Asset& inf
         WarnMissing(asset);
         return;
     }
-    Adopt(entry, SurfacePtr(surface), asset);
+    SurfacePtr owned(surface);
+    const int fullWidth = surface->w, fullHeight = surface->h;
+    const SDL_Rect crop =
+        info.svg && cropMargins ? OpaqueBounds(*surface) : SDL_Rect{0, 0, fullWidth, fullHeight};
+    // Worth a copy only when a good part is clear (layered art drawn on a whole canvas).
+    if (static_cast<long long>(crop.w) * crop.h * 10 < static_cast<long long>(fullWidth) * fullHeight * 9)
+    {
+        SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, std::max(crop.w, 1), std::max(crop.h, 1), 32,
+                                                       surface->format->format));
+        if (part)
+        {
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            SDL_Rect from = crop;
+            SDL_BlitSurface(surface, &from, part.get(), nullptr);
+            owned = std::move(part);
+        }
+    }
+    const bool opaque = AllOpaque(*owned);
+    Adopt(entry, std::move(owned), asset);
+    if (entry.texture.texture)
+    {
+        const bool cropped = entry.texture.width != fullWidth || entry.texture.height != fullHeight;
+        entry.texture.crop = cropped ? crop : SDL_Rect{0, 0, fullWidth, fullHeight};
+        entry.texture.width = fullWidth;
+        entry.texture.height = fullHeight;
+        entry.texture.opaque = !cropped && opaque;
+    }
+}
+
+bool TextureCache::AllOpaque(const SDL_Surface& surface)
+{
+    const SDL_PixelFormat* format = surface.format;
+    if (!format || format->BytesPerPixel != 4 || format->Amask == 0 || !surface.pixels)
+        return false;
+    for (int y = 0; y < surface.h; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & format->Amask) != format->Amask)
+                return false;
+    }
+    return true;
+}
+
+SDL_Rect TextureCache::OpaqueBounds(const SDL_Surface& surface, int margin)
+{
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    const SDL_PixelFormat* format = surface.format;
+    if (!format || format->BytesPerPixel != 4 || format->Amask == 0 || !surface.pixels)
+        return whole;
+    int minX = surface.w, minY = surface.h, maxX = -1, maxY = -1;
+    for (int y = 0; y < surface.h; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x] & format->Amask)
+            {
+                first = x;
+                break;
+            }
+        if (first < 0)
+            continue;
+        for (int x = surface.w - 1; x >= first; --x)
+            if (row[x] & format->Amask)
+            {
+                last = x;
+                break;
+            }
+        minX = std::min(minX, first);
+        maxX = std::max(maxX, last);
+        minY = std::min(minY, y);
+        maxY = y;
+    }
+    if (maxX < 0)
+        return {0, 0, std::min(surface.w, 1), std::min(surface.h, 1)}; // all clear: one clear pixel
+    minX = std::max(0, minX - margin);
+    minY = std::max(0, minY - margin);
+    maxX = std::min(surface.w - 1, maxX + margin);
+    maxY = std::min(surface.h - 1, maxY + margin);
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
 TextureCache::Entry& TextureCache::Adopt(Entry& entry, SurfacePtr surface, const std::string& what)
@@ -211,7 +298,8 @@ TextureCache::Entry& TextureCache::Adopt(Entry& entry, SurfacePtr surface, const
     {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        entry.texture = {texture, surface->w, surface->h};
+        entry.texture = {texture, surface->w, surface->h, {0, 0, surface->w, surface->h}};
+        ++made;
     }
     else
         Log::Warning("Não foi possível criar a textura de " + what + ": " + SDL_GetError());

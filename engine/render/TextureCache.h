@@ -21,11 +21,16 @@ namespace engine
 class TextureCache
 {
 public:
+    /// A picture of `width` × `height` pixels whose texture holds only the part `crop` (an SVG's
+    /// transparent margins are left out: they cost a blended fill for nothing). Draw with drawing::Picture.
     struct Texture
     {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        SDL_Rect crop{};
+        /// No pixel of the picture is even partly clear.
+        bool opaque = false;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -57,6 +62,18 @@ public:
     std::size_t Count() const;
     /// SVG rasterisations done so far (tests and benchmarks watch it).
     std::size_t Rasterisations() const { return rasterisations; }
+    /// Whether SVG rasters are stored without their clear margins. On by default except on SDL's software
+    /// renderer: it snaps every drawn rectangle to whole pixels, so a cropped part would be resampled a
+    /// little differently from the whole picture (and it is the one whose pictures tests compare).
+    void SetCropMargins(bool on) { cropMargins = on; }
+    bool CropMargins() const { return cropMargins; }
+    /// Textures made so far: a frame that made one may look different with the same draw list.
+    std::uint64_t Made() const { return made; }
+    /// The part of a surface that is not fully transparent, with a transparent border of `margin` pixels
+    /// kept where the surface has one (so edges blend as before); the whole surface when nothing is clear.
+    static SDL_Rect OpaqueBounds(const SDL_Surface& surface, int margin = 2);
+    /// True when every pixel of a surface with an alpha channel is at full alpha (false without one).
+    static bool AllOpaque(const SDL_Surface& surface);
 
 private:
     struct Entry
@@ -83,6 +100,8 @@ private:
     std::unordered_map<std::string, Entry> entries; // generated
     std::uint64_t frame = 0;
     std::size_t rasterisations = 0;
+    std::uint64_t made = 0;
+    bool cropMargins = true;
 };
 
 } // namespace engine

@@ -101,8 +101,8 @@ void TrailRenderer::Render(const RenderContext& context)
         int k = i * 2;
         indices.insert(indices.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
     }
-    SDL_RenderGeometry(context.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    drawing::Geometry(context.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                      indices.data(), static_cast<int>(indices.size()));
 }
 
 } // namespace engine

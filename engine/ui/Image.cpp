@@ -68,9 +68,8 @@ void Image::DrawUI(const UIDrawContext& context)
             points.push_back({r.x + u.x * r.width, r.y + u.y * r.height});
             uv.push_back({u.x, 1 - u.y});
         }
-        drawing::Polygon(context.renderer, texture ? texture->texture : nullptr, points.data(),
-                         texture ? uv.data() : nullptr, static_cast<int>(points.size()), context.toScreen,
-                         tint);
+        drawing::PicturePolygon(context.renderer, texture, points.data(), texture ? uv.data() : nullptr,
+                                static_cast<int>(points.size()), context.toScreen, tint);
         return;
     }
 
@@ -112,7 +111,7 @@ void Image::DrawUI(const UIDrawContext& context)
         }
     }
     if (texture)
-        drawing::Texture(context.renderer, texture->texture, &source, r, context.toScreen, tint);
+        drawing::Picture(context.renderer, *texture, &source, r, context.toScreen, tint);
     else
         drawing::Fill(context.renderer, r, context.toScreen, tint);
 }

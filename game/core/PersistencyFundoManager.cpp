@@ -29,7 +29,12 @@ void PersistencyFundoManager::CenaCarregada(const std::string& nomeCena)
     if (!fundo)
         fundo = engine::GameObject::FindObject("Fundo");
     if (engine::GameObject* objeto = fundo.Get())
-        objeto->SetActive(nomeCena != nomeCenaGame);
+    {
+        // Screens loaded on top of the game's (its backgrounds, its bar) keep the background hidden: it
+        // would only be drawn under them.
+        const bool jogoAberto = nomeCena == nomeCenaGame || engine::SceneManager::IsLoaded(nomeCenaGame);
+        objeto->SetActive(!jogoAberto);
+    }
 }
 
 } // namespace zunko

@@ -9,7 +9,8 @@
 namespace zunko
 {
 
-/// Hides the long-lived background while the game's scene is loaded, and shows it for any other scene.
+/// Hides the long-lived background while the game's scene is loaded (scenes loaded on top of it too), and
+/// shows it for any other scene.
 class PersistencyFundoManager : public engine::Behaviour<PersistencyFundoManager>
 {
 public:

@@ -48,6 +48,11 @@ TEST_F(PersistencyTest, BackgroundHidesOnlyInTheGameScene)
 
     game->LoadScene("Corrida");
     EXPECT_FALSE(fundo->ActiveSelf());
+    game->LoadScene("Quintal", engine::LoadSceneMode::ADDITIVE); // on top of the game: still hidden
+    EXPECT_FALSE(fundo->ActiveSelf());
+    game->GetEngine().QueueUnload("Corrida");
+    game->GetEngine().QueueUnload("Quintal");
+    game->Step();
     game->LoadScene("Quintal");
     EXPECT_TRUE(fundo->ActiveSelf());
 }

@@ -1,0 +1,139 @@
+#include "DrawingFixture.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <fstream>
+
+using engine::SpriteRenderer;
+using engine::Vector2;
+using namespace render_test;
+
+namespace
+{
+class FrameTest : public DrawingTest
+{
+protected:
+    /// A 200×100 canvas, clear but for a red 40×20 block whose top-left corner is at (120, 10).
+    void WriteLayer(const std::string& name)
+    {
+        std::ofstream(folder + "/" + name)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\" viewBox=\"0 0 200 "
+               "100\"><rect x=\"120\" y=\"10\" width=\"40\" height=\"20\" fill=\"#ff0000\"/></svg>";
+    }
+    SpriteRenderer& Sprite(const std::string& asset, Vector2 position, Vector2 size)
+    {
+        auto& object = game.TestScene().CreateObject(asset);
+        object.GetTransform().SetPosition(position);
+        return object.AddComponent<SpriteRenderer>(asset, size);
+    }
+    std::size_t Drawn()
+    {
+        game.GetEngine().Draw();
+        return graphics->LastFrame().Commands().size();
+    }
+};
+} // namespace
+
+// 200×100 pixels, half-height 1: 50 px per unit, 4 units across.
+TEST_F(FrameTest, LayeredArtIsStoredWithoutItsClearMarginsAndDrawnWhereItWas)
+{
+    MakeCamera(1);
+    graphics->Textures().SetCropMargins(true); // off by default on the software renderer
+    WriteLayer("camada.svg");
+    auto& layer = Sprite("camada.svg", {0, 0}, {4, 2}); // the whole screen: picture pixel = screen pixel
+    EXPECT_TRUE(Near(Draw(140, 20), RED)) << "the block in place";
+    EXPECT_TRUE(Near(Draw(117, 20), GREY));
+    EXPECT_TRUE(Near(Draw(163, 20), GREY));
+    EXPECT_TRUE(Near(Draw(140, 33), GREY));
+    const auto* texture = graphics->Textures().Get("camada.svg", 200, 100);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width, 200);
+    EXPECT_EQ(texture->height, 100);
+    EXPECT_LT(texture->crop.w, 50) << "the block and a thin clear border only";
+    EXPECT_LT(texture->crop.h, 30);
+    EXPECT_NEAR(graphics->LastFrame().CoveredPixels(), 200 * 100 + texture->crop.w * texture->crop.h, 1);
+
+    layer.flipX = true; // mirrored about the picture's centre: the block's top-left now at (40, 10)
+    EXPECT_TRUE(Near(Draw(60, 20), RED));
+    EXPECT_TRUE(Near(Draw(140, 20), GREY));
+    layer.flipX = false;
+    layer.flipY = true; // rows mirrored: the block now spans y 70..90
+    EXPECT_TRUE(Near(Draw(140, 80), RED));
+    EXPECT_TRUE(Near(Draw(140, 20), GREY));
+}
+
+TEST_F(FrameTest, OnlyWhatCoversAPixelIsDrawnWorldAndInterfaceAlike)
+{
+    auto& camera = MakeCamera(1);
+    // Exactly beside the view on the right (its left edge on the view's edge): it touches, shows nothing.
+    auto& beside = Sprite("vermelho.svg", {2.5f, 0}, {1, 1});
+    EXPECT_FALSE(camera.IsVisible(beside.Bounds()));
+    EXPECT_EQ(Drawn(), 1u) << "the background fill only";
+    beside.GetTransform().SetPosition({2.49f, 0});
+    EXPECT_EQ(Drawn(), 2u);
+    EXPECT_TRUE(Near(Draw(199, 50), RED));
+
+    beside.GetTransform().SetPosition({3, 0});
+    auto& canvas = game.TestScene().CreateObject("Canvas").AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {200, 100};
+    auto& panel = canvas.GetGameObject().CreateChild("Painel");
+    panel.AddComponent<engine::RectTransform>().Place({0, 0}, {200, 0}, {50, 50}); // right of the screen
+    panel.AddComponent<engine::Image>().sprite = "quadrado.svg";
+    EXPECT_EQ(Drawn(), 1u) << "a panel slid off the screen is not drawn";
+    EXPECT_NEAR(graphics->LastFrame().CoveredPixels(), 200 * 100, 1);
+    panel.GetComponent<engine::RectTransform>()->Place({0, 0}, {160, 0}, {50, 50});
+    EXPECT_EQ(Drawn(), 2u);
+    EXPECT_NEAR(graphics->LastFrame().CoveredPixels(), 200 * 100 + 40 * 50, 1) << "its visible part";
+}
+
+TEST_F(FrameTest, AFrameEqualToTheOneOnShowIsNotDrawnAgain)
+{
+    MakeCamera(1);
+    auto& sprite = Sprite("quadrado.svg", {0, 0}, {1, 1});
+    graphics->SetRedrawOnlyChanges(true);
+    game.GetEngine().Draw();
+    graphics->Present();
+    const auto drawn = graphics->FramesDrawn();
+    for (int i = 0; i < 3; ++i)
+    {
+        game.Step();
+        game.GetEngine().Draw();
+        graphics->Present();
+    }
+    EXPECT_EQ(graphics->FramesDrawn(), drawn);
+    EXPECT_EQ(graphics->FramesSkipped(), 3u);
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"moved",
+         [&] {
+             sprite.GetTransform().SetPosition({0.5f, 0});
+         }},
+        {"tinted", [&] { sprite.color = GREEN; }},
+        {"a new raster size",
+         [&] {
+             sprite.size = {1.5f, 1.5f};
+         }},
+        {"asked for", [&] { graphics->Invalidate(); }},
+    };
+    for (const Change& c : changes)
+    {
+        c.make();
+        const auto before = graphics->FramesDrawn();
+        game.GetEngine().Draw();
+        graphics->Present();
+        EXPECT_EQ(graphics->FramesDrawn(), before + 1) << c.what;
+        game.GetEngine().Draw();
+        EXPECT_EQ(graphics->FramesDrawn(), before + 1) << c.what << ", then unchanged";
+    }
+    EXPECT_TRUE(Near(graphics->PixelAt(125, 50), GREEN)) << "the last drawn frame is still there";
+}
