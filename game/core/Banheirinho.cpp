@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/base/Hub.h"
 #include "game/core/AmbienteItens.h"
+#include "game/core/Zunko.h"
 #include "game/core/ZunkoStatus.h"
 
 namespace zunko
@@ -35,6 +36,10 @@ void Banheirinho::OnPointerClick(const engine::PointerEventData& /*data*/)
     PlayAudioLimpar();
     ExibeCoco(coco - 1);
     LimpaCoco();
+    // The last one gone: the pet is glad of a clean box.
+    if (coco == 1)
+        if (auto zunko = Hub::Zunko())
+            zunko->Comemorar();
 }
 
 } // namespace zunko

@@ -1,5 +1,6 @@
 #include "game/core/Zunko.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "game/base/DataBase.h"
@@ -27,10 +28,9 @@ const std::map<Olho, std::string> Zunko::triggersOlho{
     {Olho::FECHADO, "gatilho_olho_fechado"},
 };
 const std::map<Boca, std::string> Zunko::triggersBoca{
-    {Boca::NEUTRO, "gatilho_boca_neutro"},
-    {Boca::LINGUA, "gatilho_boca_lingua"},
-    {Boca::COMENDO, "gatilho_boca_comendo"},
-    {Boca::LATINDO, "gatilho_boca_latindo"},
+    {Boca::NEUTRO, "gatilho_boca_neutro"},   {Boca::LINGUA, "gatilho_boca_lingua"},
+    {Boca::COMENDO, "gatilho_boca_comendo"}, {Boca::LATINDO, "gatilho_boca_latindo"},
+    {Boca::BEBENDO, "gatilho_boca_bebendo"},
 };
 
 namespace
@@ -257,7 +257,7 @@ void Zunko::SetAcao(Acao newAcao)
         break;
     case Acao::COMENDO:
         SetZunkoAbaixado(true, false);
-        SetBoca(Boca::COMENDO);
+        SetBoca(bebendo ? Boca::BEBENDO : Boca::COMENDO);
         SetCarinho(false);
         break;
     case Acao::NEUTRO:
@@ -387,11 +387,42 @@ engine::Routine Zunko::ComerDelay(float delay)
     FimComer();
 }
 
+engine::Routine Zunko::BeberDelay(float delay)
+{
+    if (audios)
+        audios->PlayBebendo();
+    bebendo = true;
+    if (currentAcao == Acao::COMENDO)
+        SetBoca(Boca::BEBENDO); // a drink right after a bite
+    SetAcao(Acao::COMENDO);
+    co_await engine::WaitSeconds{delay};
+    FimComer();
+}
+
 void Zunko::FimComer()
 {
     if (audios)
         audios->FinishAudio();
     SetAcao(Acao::NEUTRO);
+    bebendo = false;
+}
+
+void Zunko::Comemorar()
+{
+    if (!GetGameObject().ActiveInHierarchy())
+        return;
+    Brilhar(16);
+    if (auto* fonte = brilhos ? brilhos->GetGameObject().GetComponent<engine::AudioSource>() : nullptr)
+        fonte->Play();
+    SetCabeca(Cabeca::FELIZ);
+    Pular();
+    LinguaFeliz();
+}
+
+void Zunko::Brilhar(int quantos)
+{
+    if (auto* emissor = brilhos.Get())
+        emissor->Emit(quantos);
 }
 
 // --- Flags and care
@@ -477,7 +508,10 @@ engine::Routine Zunko::Enxaguar(float delay)
     if (auto* espuma = ensaboandoParticles.Get())
         espuma->gravityModifier = 0.2f; // the foam runs down
     co_await engine::WaitSeconds{delay};
+    const bool ficouLimpo = limpou;
     FimEnxaguar();
+    if (ficouLimpo)
+        Comemorar();
 }
 
 void Zunko::FimEnxaguar()

@@ -48,7 +48,9 @@ enum class Boca
     NEUTRO = 0,
     LINGUA = 1,
     COMENDO = 2,
-    LATINDO = 3
+    LATINDO = 3,
+    /// Sipping (elixirs and water): no crumbs.
+    BEBENDO = 4
 };
 
 /// The head picture shown.
@@ -90,6 +92,8 @@ public:
     engine::Handle<engine::GameObject> coracoes;
     /// The collar, tinted with the collar in use.
     engine::Handle<engine::SpriteRenderer> coleira;
+    /// Sparkles around the pet (bursts only); its object's AudioSource chimes with a celebration.
+    engine::Handle<engine::ParticleEmitter> brilhos;
 
     void Awake() override;
     void Start() override;
@@ -140,6 +144,13 @@ public:
                     const std::string& lembrar);
     /// Eating for `delay` seconds (the carousel starts it too).
     engine::Routine ComerDelay(float delay);
+    /// The same for a drink: sipping instead of chewing.
+    engine::Routine BeberDelay(float delay);
+    bool IsBebendo() const { return bebendo; }
+    /// Just became clean: sparkles, a happy hop, the tongue and a chime.
+    void Comemorar();
+    /// A burst of `quantos` sparkles around the pet.
+    void Brilhar(int quantos);
 
     // Flags and care.
     bool IsDormindo() const { return dormindo; }
@@ -190,6 +201,8 @@ private:
     Cabeca currentCabeca = Cabeca::FELIZ;
     bool abaixado = false;
     bool carinho = false;
+    /// The current COMENDO is a drink.
+    bool bebendo = false;
     ZunkoAudios* audios = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/CenaElementos.h"
 #include "game/shop/BotaoLoja.h"
+#include "game/shop/FestaCompra.h"
 #include "game/shop/IconeCategoria.h"
 #include "game/shop/ItemLojaConsumivel.h"
 #include "game/shop/ItemLojaPermanente.h"
@@ -13,6 +14,8 @@
 #include "game/shop/ScrollRect.h"
 #include "game/shop/SetaLista.h"
 #include "game/ui/FadeBlur.h"
+
+#include <array>
 
 namespace zunko
 {
@@ -238,6 +241,30 @@ void MontarCenaLoja(engine::Scene& scene)
     engine::GameObject& permanente = MontarModeloPermanente(modelos);
     modelos.SetActive(false);
 
+    // A purchase's confetti, over the panel: strips of the sections' colours and a few sparkles.
+    engine::GameObject& festa = cena::Tela(canvas, "Festa");
+    auto& festaCompra = festa.AddComponent<FestaCompra>();
+    const std::array<engine::Color, 5> cores{
+        engine::Color{1, 0.42f, 0.36f, 1}, engine::Color{1, 0.82f, 0.25f, 1},
+        engine::Color{0.3f, 0.72f, 0.95f, 1}, engine::Color{0.36f, 0.78f, 0.36f, 1},
+        engine::Color{0.75f, 0.5f, 0.95f, 1}};
+    for (int i = 0; i < 22; ++i)
+    {
+        const bool brilho = i % 4 == 0;
+        engine::GameObject& peca = festa.CreateChild("Confete");
+        auto& rect = peca.AddComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.sizeDelta = brilho ? engine::Vector2{40, 40} : engine::Vector2{14, 22};
+        auto& imagem = brilho ? peca.AddComponent<engine::Image>("art/memoria/brilho.svg")
+                              : peca.AddComponent<engine::Image>();
+        if (!brilho)
+            imagem.color = cores[static_cast<std::size_t>(i) % cores.size()];
+        imagem.raycastTarget = false;
+        peca.SetActive(false);
+        festaCompra.pecas.push_back(&peca);
+    }
+    festa.AddComponent<engine::AudioSource>().clip = cena::Som("compra.ogg");
+
     engine::GameObject& controller = scene.CreateObject("Controller");
     auto& loja = controller.AddComponent<LojaManager>();
     loja.iconeCategoria = &categoria;
@@ -245,6 +272,7 @@ void MontarCenaLoja(engine::Scene& scene)
     loja.iconePermanente = &permanente;
     loja.containerLoja = &conteudo;
     loja.lojaAnimada = &painel;
+    loja.festa = &festaCompra;
 }
 
 } // namespace zunko

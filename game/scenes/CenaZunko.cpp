@@ -109,26 +109,34 @@ void AnimadorCorpo(engine::GameObject& corpo)
     baixo->Rotation("Cabeca", {{0, 0}, {0.8f, 3, Ease::EASE_IN_OUT}, {1.6f, 0}});
     baixo->Scale("", {{0, {1, 1}}});
 
-    // Jump: a squash, the leap, a squash on landing.
-    auto pulo = PoseCorpo("pulo", 0.6f, false, "corpo.svg", 0);
+    // Jump: a deep squash, a leap of most of a head's height, a wag of the head at the top and a squash on
+    // landing; long enough to read from across the room.
+    auto pulo = PoseCorpo("pulo", 0.8f, false, "corpo.svg", 0);
     pulo->Float("", AnimatedProperty::POSITION_Y,
-                {{0, 0}, {0.08f, 0, Ease::EASE_OUT}, {0.3f, 0.6f, Ease::EASE_IN}, {0.5f, 0}, {0.6f, 0}});
+                {{0, 0}, {0.1f, 0, Ease::EASE_OUT}, {0.38f, 0.85f, Ease::EASE_IN}, {0.66f, 0}, {0.8f, 0}});
     pulo->Scale("", {{0, {1, 1}},
-                     {0.08f, {1.06f, 0.92f}},
-                     {0.18f, {0.96f, 1.05f}},
-                     {0.5f, {1, 1}},
-                     {0.54f, {1.05f, 0.94f}},
-                     {0.6f, {1, 1}}});
+                     {0.1f, {1.1f, 0.86f}},
+                     {0.22f, {0.93f, 1.09f}},
+                     {0.6f, {1, 1}},
+                     {0.68f, {1.09f, 0.9f}},
+                     {0.8f, {1, 1}}});
     pulo->Position("Cabeca", {{0, {0, 0}}});
-    pulo->Rotation("Cabeca", {{0, 0}});
+    pulo->Rotation("Cabeca",
+                   {{0, 0}, {0.3f, 8, Ease::EASE_IN_OUT}, {0.45f, -8, Ease::EASE_IN_OUT}, {0.66f, 0}});
 
-    // Head-butt: the head nudges forward and tilts, then comes back.
-    auto cabecada = PoseCorpo("cabecada", 0.5f, false, "corpo.svg", 0);
+    // Head-butt: the head nudges well forward and tilts, wobbles back past upright and settles.
+    auto cabecada = PoseCorpo("cabecada", 0.85f, false, "corpo.svg", 0);
     cabecada->Float("", AnimatedProperty::POSITION_Y, {{0, 0}});
-    cabecada->Position(
-        "Cabeca", {{0, {0, 0}, Ease::EASE_OUT}, {0.15f, {0.16f, -0.06f}, Ease::EASE_IN_OUT}, {0.5f, {0, 0}}});
-    cabecada->Rotation("Cabeca", {{0, 0, Ease::EASE_OUT}, {0.15f, -14, Ease::EASE_IN_OUT}, {0.5f, 0}});
-    cabecada->Scale("", {{0, {1, 1}}});
+    cabecada->Position("Cabeca", {{0, {0, 0}, Ease::EASE_OUT},
+                                  {0.18f, {0.26f, -0.1f}, Ease::EASE_IN_OUT},
+                                  {0.45f, {-0.06f, 0.02f}, Ease::EASE_IN_OUT},
+                                  {0.85f, {0, 0}}});
+    cabecada->Rotation("Cabeca", {{0, 0, Ease::EASE_OUT},
+                                  {0.18f, -24, Ease::EASE_IN_OUT},
+                                  {0.45f, 9, Ease::EASE_IN_OUT},
+                                  {0.65f, -3, Ease::EASE_IN_OUT},
+                                  {0.85f, 0}});
+    cabecada->Scale("", {{0, {1, 1}}, {0.18f, {1.05f, 0.95f}, Ease::EASE_IN_OUT}, {0.45f, {1, 1}}});
 
     auto& animator = corpo.AddComponent<engine::Animator>();
     animator.AddState("neutro", neutro);
@@ -171,6 +179,11 @@ void AnimadorBoca(engine::GameObject& boca)
     comendo->Sprite("", {{0, "art/zunko/boca_comendo.svg"}});
     comendo->Scale(
         "", {{0, {1, 1}, Ease::EASE_IN_OUT}, {0.18f, {1.04f, 0.86f}, Ease::EASE_IN_OUT}, {0.36f, {1, 1}}});
+    // Sipping: slower laps than chewing, the drops in the picture.
+    auto bebendo = std::make_shared<engine::AnimationClip>("bebendo", 0.5f, true);
+    bebendo->Sprite("", {{0, "art/zunko/boca_bebendo.svg"}});
+    bebendo->Scale(
+        "", {{0, {1, 1}, Ease::EASE_IN_OUT}, {0.25f, {0.94f, 1.08f}, Ease::EASE_IN_OUT}, {0.5f, {1, 1}}});
     auto latindo = std::make_shared<engine::AnimationClip>("latindo", 0.5f);
     latindo->Sprite("", {{0, "art/zunko/boca_latindo.svg"}});
     latindo->Scale("", {{0, {0.9f, 0.9f}, Ease::EASE_OUT}, {0.12f, {1.08f, 1.1f}}, {0.5f, {1, 1}}});
@@ -179,11 +192,13 @@ void AnimadorBoca(engine::GameObject& boca)
     animator.AddState("neutro", neutro);
     animator.AddState("lingua", lingua);
     animator.AddState("comendo", comendo);
+    animator.AddState("bebendo", bebendo);
     animator.AddState("latindo", latindo).ReturnsTo("neutro");
     animator.AddAnyStateTransition(Zunko::triggersBoca.at(Boca::NEUTRO), "neutro");
     animator.AddAnyStateTransition(Zunko::triggersBoca.at(Boca::LINGUA), "lingua");
     animator.AddAnyStateTransition(Zunko::triggersBoca.at(Boca::COMENDO), "comendo");
     animator.AddAnyStateTransition(Zunko::triggersBoca.at(Boca::LATINDO), "latindo");
+    animator.AddAnyStateTransition(Zunko::triggersBoca.at(Boca::BEBENDO), "bebendo");
 }
 
 /// Hearts that rise and fade, one after another, while the pet is petted.
@@ -261,6 +276,29 @@ Zunko& MontarZunko(engine::Scene& scene)
     bolhas.maxParticles = 60;
     espuma.SetActive(false);
 
+    // Sparkles for a clean pet: bursts only, twinkling out around the body.
+    engine::GameObject& brilho = Filho(objeto, "Brilhos", {0, 0.2f});
+    auto& estrelas = brilho.AddComponent<engine::ParticleEmitter>();
+    estrelas.sprite = "art/memoria/brilho.svg";
+    estrelas.sortingLayer = CamadaFrente;
+    estrelas.sortingOrder = 3;
+    estrelas.playOnAwake = false;
+    estrelas.rateOverTime = 0;
+    estrelas.lifetime = 1.2f;
+    estrelas.radius = 1.25f;
+    estrelas.startSpeedMin = 1.8f;
+    estrelas.startSpeedMax = 3.0f;
+    estrelas.direction = 90;
+    estrelas.spread = 360;
+    estrelas.startSize = 0.6f;
+    estrelas.endSize = 0.2f;
+    estrelas.startRotationMin = -30;
+    estrelas.startRotationMax = 30;
+    estrelas.angularVelocity = 120;
+    estrelas.endColor = {1, 1, 1, 0};
+    estrelas.maxParticles = 40;
+    brilho.AddComponent<engine::AudioSource>().clip = cena::Som("brilho.ogg");
+
     auto& zunko = objeto.AddComponent<Zunko>();
     zunko.sujeiras = {&sujeira1, &sujeira2, &sujeira3};
     zunko.animatorCorpo = corpo.GetComponent<engine::Animator>();
@@ -275,6 +313,7 @@ Zunko& MontarZunko(engine::Scene& scene)
     zunko.termometro = &termometro;
     zunko.coracoes = &coracoes;
     zunko.coleira = coleira.GetComponent<engine::SpriteRenderer>();
+    zunko.brilhos = &estrelas;
 
     objeto.AddComponent<engine::AudioSource>();
     auto& audios = objeto.AddComponent<ZunkoAudios>();

@@ -207,6 +207,8 @@ bool ItensSeletor::ItemNoZunko()
     auto zunko = Hub::Zunko();
     if (aceito)
     {
+        // Elixirs and water are sipped, not chewed (asked before the last unit may take the item away).
+        const bool bebida = alvo != Alvo::COMIDA || (itemAtual && itemAtual->EnumNome() == "AGUA");
         // The unit first: when the save refuses to use it up, the pet gets nothing either.
         ConsumeItemLoja();
         if (status && alvo == Alvo::COMIDA)
@@ -217,7 +219,7 @@ bool ItensSeletor::ItemNoZunko()
             status->AddEnergia(aumento, true);
         if (zunko)
         {
-            zunko->StartRoutine(zunko->ComerDelay(1.0f));
+            zunko->StartRoutine(bebida ? zunko->BeberDelay(1.0f) : zunko->ComerDelay(1.0f));
             zunko->SetupInicial();
         }
     }

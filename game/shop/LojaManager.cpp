@@ -15,6 +15,7 @@
 #include "game/screens/ClickVoltar.h"
 #include "game/screens/EventosTelas.h"
 #include "game/shop/AbstractItemLojaMono.h"
+#include "game/shop/FestaCompra.h"
 #include "game/shop/IconeCategoria.h"
 #include "game/shop/ItemLojaConsumivel.h"
 #include "game/ui/Util.h"
@@ -159,6 +160,8 @@ void LojaManager::CliqueBotaoLoja(CadastroItemLoja& item)
             grava();
         if (auto placar = Hub::Placar())
             placar->ExibeMoedas(true);
+        if (AbstractItemLojaMono* tile = TileDe(item); tile && festa)
+            festa->Soltar(tile->GetGameObject());
         return true;
     };
     if (!item.IsEterno())

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/base/Ambiente.h"
+#include "game/shop/FestaCompra.h"
 
 #include "game/base/Hub.h"
 #include <array>
@@ -30,6 +31,8 @@ public:
     engine::Handle<engine::GameObject> containerLoja;
     /// The shop panel with its animator.
     engine::Handle<engine::GameObject> lojaAnimada;
+    /// The party thrown from a tile when it is bought (not when an owned one is put in use).
+    engine::Handle<FestaCompra> festa;
     /// Environment to show when the shop closes.
     Ambiente novoAmbiente = Ambiente::QUINTAL;
 

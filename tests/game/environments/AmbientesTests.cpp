@@ -136,11 +136,36 @@ TEST_F(AmbientesTest, ElixirsRaiseHealthOrEnergyByTheirName)
     ASSERT_EQ(Carrossel().ItemAtual()->GetItem(), Item::SAUDE_P);
     EXPECT_TRUE(Carrossel().ItemNoZunko());
     EXPECT_FLOAT_EQ(ZunkoStatus::GetSaude(), 65);
+    EXPECT_TRUE(zunko::Hub::Zunko()->IsBebendo()) << "an elixir is sipped";
     // The small elixir ran out: the carousel is rebuilt on the large energy one.
     ASSERT_EQ(Carrossel().ItemAtual()->GetItem(), Item::ENERGIA_G);
     EXPECT_TRUE(Carrossel().ItemNoZunko());
     EXPECT_FLOAT_EQ(ZunkoStatus::GetEnergia(), 80);
     EXPECT_TRUE(InventarioController::GetPetShopSacola().empty());
+}
+
+// Water is sipped (the drinking mouth, no crumbs), food is chewed; each ends after its second.
+TEST_F(AmbientesTest, WaterIsSippedAndFoodChewed)
+{
+    JogoSalvo(Ambiente::COZINHA);
+    DataBase::SetEstoqueItem("AGUA", 1);
+    DataBase::SetEstoqueItem("BISCOITO", 1);
+    Abrir();
+    Necessidades(50, 50, 50);
+    zunko::Zunko& pet = *zunko::Hub::Zunko();
+    for (auto [item, bebe] : {std::pair{Item::AGUA, true}, std::pair{Item::BISCOITO, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(item));
+        ASSERT_EQ(Carrossel().ItemAtual()->GetItem(), item);
+        EXPECT_TRUE(Carrossel().ItemNoZunko());
+        game->Step(2);
+        EXPECT_EQ(pet.IsBebendo(), bebe);
+        EXPECT_EQ(pet.CurrentBocaTrigger(),
+                  zunko::Zunko::triggersBoca.at(bebe ? zunko::Boca::BEBENDO : zunko::Boca::COMENDO));
+        game->AdvanceSeconds(1.2);
+        EXPECT_FALSE(pet.IsBebendo());
+        EXPECT_EQ(pet.GetAcao(), zunko::Acao::NEUTRO);
+    }
 }
 
 TEST_F(AmbientesTest, DraggingTheLastBiscuitOntoThePetFeedsItAndEmptiesTheBag)

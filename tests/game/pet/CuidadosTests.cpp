@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/core/BrilhoSono.h"
 #include "game/core/Esponja.h"
 #include "game/scenes/Cenas.h"
@@ -43,6 +44,41 @@ TEST_F(TelaZunkoTest, EachClickOnTheLitterBoxCleansOneDroppingForOneCoin)
         EXPECT_EQ(ZunkoStatus::GetCoco(), std::max(0, 3 - i)) << i;
         EXPECT_EQ(visiveis(), std::max(0, 3 - i)) << i;
         EXPECT_EQ(DataBase::GetMoedas(), moedas + std::min(i, 3)) << "a click on an empty box pays nothing";
+    }
+}
+
+// Becoming clean shows: the last dropping gone or a dirty pet rinsed bursts sparkles and the pet hops; a
+// dropping left in the box or a clean pet washed does not.
+TEST_F(TelaZunkoTest, BecomingCleanSparklesAndHops)
+{
+    struct Caso
+    {
+        int coco;
+        bool banho;
+        bool sujo;
+        bool festa;
+    };
+    for (auto [coco, banho, sujo, festa] : {Caso{1, false, false, true}, Caso{2, false, false, false},
+                                            Caso{0, true, true, true}, Caso{0, true, false, false}})
+    {
+        SCOPED_TRACE(testing::Message() << "coco " << coco << " banho " << banho << " sujo " << sujo);
+        Zunko& zunko = Abrir({.coco = coco, .ambiente = banho ? Ambiente::PETSHOP : Ambiente::QUINTAL});
+        if (sujo)
+            Status().SetSujo();
+        game->AdvanceSeconds(1); // past the opening's own reactions
+        if (banho)
+        {
+            zunko.Ensaboar();
+            game->AdvanceSeconds(1.05);
+            zunko.Enxaguar();
+            game->AdvanceSeconds(3.05);
+        }
+        else
+            Clicar(caixa);
+        EXPECT_EQ(zunko.brilhos->ParticleCount() > 0, festa);
+        EXPECT_EQ(zunko.animatorCorpo->CurrentState() == "pulo", festa);
+        game->GetEngine().QueueUnload(nomeCenaZunko);
+        game->Step();
     }
 }
 
@@ -284,7 +320,7 @@ TEST_F(TelaZunkoTest, WhatWasTimedWhenThePetWentToSleepHasEndedWhenItWakes)
         EXPECT_EQ(zunko.GetCabeca(), Cabeca::FELIZ);
         EXPECT_EQ(zunko.cabecaRenderer->sprite, zunko.cabecaFeliz);
         EXPECT_EQ(zunko.CurrentBocaTrigger(), Zunko::triggersBoca.at(Boca::NEUTRO));
-        game->AdvanceSeconds(0.7); // a one-shot frozen by the hiding plays out
+        game->AdvanceSeconds(0.9); // a one-shot frozen by the hiding plays out
         EXPECT_EQ(zunko.animatorCorpo->CurrentState(), "neutro");
         game->GetEngine().QueueUnload(nomeCenaZunko);
         game->Step();

@@ -115,7 +115,7 @@ TEST_F(TelaZunkoTest, OneShotTriggersFireEveryTimeAndReturnToIdle)
     EXPECT_EQ(zunko.CurrentCorpoTrigger(), Zunko::triggersCorpo.at(Corpo::NEUTRO));
     zunko.SetCorpo(Corpo::NEUTRO); // already the remembered trigger: ignored
     EXPECT_FALSE(zunko.animatorCorpo->IsTriggerSet("gatilho_neutro"));
-    game->AdvanceSeconds(0.7);
+    game->AdvanceSeconds(0.9); // the jump lasts 0.8 s
     EXPECT_EQ(EstadoCorpo(zunko), "neutro");
 
     zunko.Latir();

@@ -124,7 +124,10 @@ TEST_F(LojaTest, FiveCoinsBuyTheWaterAndEveryButtonFollowsTheNewBalance)
     EXPECT_EQ(DataBase::GetEstoqueItem("BISCOITO"), 1);
     EXPECT_EQ(DataBase::GetMoedas(), 5);
 
+    ASSERT_TRUE(Hub::Loja()->festa);
+    EXPECT_EQ(Hub::Loja()->festa->Voando(), 0) << "no party for a purchase that could not be paid";
     Pressionar(Item::AGUA);
+    EXPECT_GT(Hub::Loja()->festa->Voando(), 0) << "a purchase throws its confetti";
     EXPECT_EQ(DataBase::GetMoedas(), 2);
     EXPECT_EQ(InventarioController::Get(Item::AGUA)->Estoque(), 1);
     EXPECT_EQ(DataBase::GetEstoqueItem("AGUA"), 1);
@@ -192,6 +195,7 @@ TEST_F(LojaTest, UsarOnAnOwnedDoghouseCostsNothing)
     EXPECT_EQ(Texto(Item::CASA_AZUL), "Usar");
     Pressionar(Item::CASA_AZUL);
     EXPECT_EQ(DataBase::GetMoedas(), 200);
+    EXPECT_EQ(Hub::Loja()->festa->Voando(), 0) << "putting an owned one in use is no purchase";
     EXPECT_TRUE(InventarioController::Get(Item::CASA_AZUL)->EmUso());
     EXPECT_TRUE(DataBase::GetCasinhaZunko("CASA_AZUL"));
     EXPECT_FALSE(InventarioController::Get(Item::CASA_BRANCA)->EmUso());
