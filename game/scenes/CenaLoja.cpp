@@ -219,12 +219,13 @@ void MontarCenaLoja(engine::Scene& scene)
     conteudo.AddComponent<ListaHorizontal>().margem = 0;
     scroll.boxChild = &conteudo;
 
-    // Arrows on the panel's sides while more of the list lies that way.
+    // Arrows on the panel's sides while more of the list lies that way: on its border, inside its outline,
+    // so no window shape cuts them off.
     for (int direcao : {-1, 1})
     {
         engine::GameObject& seta =
             cena::Elemento(painel, direcao < 0 ? "SetaEsquerda" : "SetaDireita", cena::centro,
-                           {static_cast<float>(direcao) * 552, -40}, {80, 80});
+                           {static_cast<float>(direcao) * 526, -40}, {68, 68});
         seta.AddComponent<engine::CanvasGroup>().alpha = 0;
         auto& imagem = seta.AddComponent<engine::Image>(direcao < 0 ? "art/ui/seta_carrossel_esquerda.svg"
                                                                     : "art/ui/seta_carrossel_direita.svg");
