@@ -11,11 +11,13 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
+#include "engine/render/TextureCache.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/scenes/Cenas.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 namespace zunkopet
@@ -61,6 +63,8 @@ Program::Program(Options options_, engine::InputScript script_)
         graphics->SetRedrawOnlyChanges(true);
         // A slow drift (clouds, the puppy breathing) shows a new frame once it moved a quarter pixel.
         graphics->SetRedrawTolerance(0.25f);
+        // A resize or a growing panel draws the old sizes until the new ones are made off this thread.
+        graphics->Textures().SetBackgroundRasters(true);
         // The installed theme's icon, else the game's own among its files.
         std::string icon = engine::Install::IconFile("128x128");
         graphics->SetWindowIcon(icon.empty() ? engine::Assets::Path("art/ui_pet/icone.svg") : icon);
@@ -177,7 +181,14 @@ bool Program::WindowedFrame()
     {
         engine->Draw();
         graphics->Present();
+        const bool whole = firstFrameNoted;
         NoteFirstFrame();
+        // Once the first screen is whole, a pass that took longer than two display frames shows as a
+        // stall: said in the verbose log, with the step it came at.
+        const double work = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        if (whole && work > 2.0 / 60)
+            engine::Log::Info("Quadro lento: " + std::to_string(static_cast<int>(std::lround(work * 1000))) +
+                              " ms (passo " + std::to_string(tick) + ")");
         // Vsync normally paces the loop; where it does not (a virtual screen, a driver without it) a
         // short sleep keeps the game from spinning a core at hundreds of frames per second.
         // The quality level may draw less often than the logical step (the steps still catch up).

@@ -6,8 +6,10 @@
 // screen. The bare side issues the engine's recorded draw list as plain SDL calls, in the same order.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/render_bench
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// StartToFirstFrame runs the real program as a child process to its first complete pet frame, windowed
-// (needs a display) and headless, against a bare SDL program that opens a window and presents once.
+// FrameSpikes plays the program windowed through a slide, the shop and two resizes and reports the slowest
+// pass of its loop in each. StartToFirstFrame runs the real program as a child process to its first complete
+// pet frame, windowed (needs a display) and headless, against a bare SDL program that opens a window and
+// presents once.
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +25,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -340,6 +343,47 @@ ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
     return run;
 }
 
+/// Runs a child to its end and gives what it wrote on stderr.
+std::string RunToExit(const std::vector<std::string>& args)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.emplace_back("ALSOFT_DRIVERS=null");
+    env.emplace_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> argv, envp;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string seen;
+    if (spawned == 0)
+    {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+            seen.append(buffer, static_cast<std::size_t>(n));
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(pipeFds[0]);
+    return seen;
+}
+
 void StartToFirstFrame(benchmark::State& state, bool headless)
 {
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -382,6 +426,64 @@ void StartToFirstFrame(benchmark::State& state, bool headless)
     std::filesystem::remove_all(folder, ec);
 }
 
+/// The program windowed through a script that switches environments, opens and closes the shop and resizes
+/// the window; the slowest pass of the loop in each (the program logs those over 33 ms, with their step).
+void FrameSpikes(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    char pattern[] = "/tmp/zunko-spikes-XXXXXX";
+    const std::string folder = mkdtemp(pattern) ? pattern : "/tmp";
+    struct Phase
+    {
+        const char* name;
+        std::uint64_t from, to; // steps
+        double worst = 0;
+    };
+    // 60 steps a second: the arrow at 2 s, the cart at 3.5 s, back at 5.5 s, resizes at 7 s and 8.5 s.
+    Phase phases[] = {{"switch_ms", 120, 210}, {"shop_ms", 210, 330}, {"resize_ms", 420, 600}};
+    std::ofstream(folder + "/roteiro.txt")
+        << "wait 2\ntap 1185 360\nwait 1.5\ntap 1200 80\nwait 2\nkey Escape\n"
+           "wait 1.5\nresize 1600 900\nwait 1.5\nresize 1024 640\nwait 1.5\n"
+           "quit\n";
+    double others = 0;
+    for (auto _ : state)
+    {
+        SavedGame(folder);
+        const std::string log = RunToExit({ZUNKO_PROGRAM, "--verbose", "--seed", "1", "--data-dir", folder,
+                                           "--scene", "Zunko", "--script", folder + "/roteiro.txt"});
+        std::istringstream lines(log);
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            const auto at = line.find("Quadro lento: ");
+            if (at == std::string::npos)
+                continue;
+            const double ms = std::strtod(line.c_str() + at + 14, nullptr);
+            const auto step = line.find("passo ");
+            const std::uint64_t tick =
+                step == std::string::npos ? 0 : std::strtoull(line.c_str() + step + 6, nullptr, 10);
+            bool inPhase = false;
+            for (Phase& p : phases)
+                if (tick >= p.from && tick < p.to)
+                {
+                    p.worst = std::max(p.worst, ms);
+                    inPhase = true;
+                }
+            if (!inPhase)
+                others = std::max(others, ms);
+        }
+    }
+    for (const Phase& p : phases)
+        state.counters[p.name] = p.worst;
+    state.counters["elsewhere_ms"] = others;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 BENCHMARK(Sprites300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PetScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PetScreenIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
@@ -389,6 +491,7 @@ BENCHMARK_CAPTURE(StartToFirstFrame, Windowed, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+BENCHMARK(FrameSpikes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(StartToFirstFrame, Headless, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -59,13 +59,23 @@ void DrawWorld(Graphics& graphics, const Camera& camera, std::vector<Renderer*>&
         graphics, graphics.Renderer(), camera,
         drawing::WorldToScreen(camera.GetTransform().Position(), ppu, graphics.Width(), graphics.Height()),
         ppu};
+    // One view to each side: what a slide of the camera or of the world brings in next.
+    Rect near = camera.ViewRect();
+    near = {near.x - near.width, near.y - near.height, 3 * near.width, 3 * near.height};
     for (Renderer* r : renderers)
     {
-        if (!r->visible || !camera.IsVisible(r->Bounds()))
+        if (!r->visible)
             continue;
-        Engine::Guard("Render", r, [&] { r->Render(context); });
+        const Rect bounds = r->Bounds();
+        if (camera.IsVisible(bounds))
+            Engine::Guard("Render", r, [&] { r->Render(context); });
+        else if (bounds.x < near.x + near.width && near.x < bounds.x + bounds.width &&
+                 bounds.y < near.y + near.height && near.y < bounds.y + bounds.height)
+            Engine::Guard("Prepare", r, [&] { r->Prepare(context); });
     }
 }
+
+void Record(Graphics& graphics, Camera* camera, Collected& collected, SDL_Color clear);
 
 /// Halves the picture `levels` times and scales it back up: each linear-filtered step averages
 /// neighbours, which is a cheap blur on every renderer, the software one included.
@@ -124,7 +134,6 @@ void RenderModule::Run(Phase phase)
 
 void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
 {
-    SDL_Renderer* renderer = graphics.Renderer();
     Camera* camera = Camera::Main();
     Collected collected;
     for (Scene* scene : engine.LoadedScenes())
@@ -133,13 +142,30 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
 
     SDL_Color clear = drawing::ToSDL(camera ? camera->backgroundColor : graphics.ClearColor());
     clear.a = 255;
-    // Recorded first, drawn after: a frame equal to the one on show need not be drawn again.
-    DrawList& list = graphics.BeginRecording();
     struct StopRecording
     {
         Graphics& graphics;
         ~StopRecording() { graphics.EndRecording(); }
     } stop{graphics};
+    // Recorded first, drawn after: a frame equal to the one on show need not be drawn again. A frame that
+    // needs pictures never made waits for them (made side by side) and is recorded again, so it is whole.
+    DrawList* list = nullptr;
+    for (int pass = 0; pass < 3 && (pass == 0 || graphics.Textures().Pending()); ++pass)
+    {
+        graphics.Textures().WaitPending();
+        list = &graphics.BeginRecording();
+        Record(graphics, camera, collected, clear);
+        graphics.EndRecording();
+    }
+    graphics.Show(*list);
+    graphics.EndFrame();
+}
+
+namespace
+{
+void Record(Graphics& graphics, Camera* camera, Collected& collected, SDL_Color clear)
+{
+    SDL_Renderer* renderer = graphics.Renderer();
     drawing::FillView(renderer, clear); // the game's band only; a clear would cover the letterbox
 
     if (camera)
@@ -164,9 +190,8 @@ void RenderSystem::DrawFrame(Engine& engine, Graphics& graphics)
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : collected.canvases)
         UISystem::DrawCanvas(*canvas, graphics);
-    graphics.EndRecording();
-    graphics.Show(list);
-    graphics.EndFrame();
 }
+
+} // namespace
 
 } // namespace engine

@@ -48,6 +48,9 @@ public:
     /// World bounds (lower-left corner, y up) of what it draws, for the view test.
     virtual Rect Bounds() const = 0;
     virtual void Render(const RenderContext& context) = 0;
+    /// Called instead of Render while it is just out of view (about to slide in): asks for its pictures
+    /// ahead (TextureCache::Prepare) so they are ready when it shows.
+    virtual void Prepare(const RenderContext&) {}
 
     /// Renderers bring the draw pass into the engine they live in.
 };

@@ -84,6 +84,16 @@ void SpriteRenderer::Render(const RenderContext& context)
     drawing::Picture(context.renderer, *texture, nullptr, local, toScreen, tint, flipX, flipY);
 }
 
+void SpriteRenderer::Prepare(const RenderContext& context)
+{
+    Rect local = LocalRect();
+    if (sprite.empty() || local.width <= 0 || local.height <= 0)
+        return;
+    Affine2D toScreen = context.worldToScreen * GetTransform().LocalToWorld();
+    context.graphics.Textures().Prepare(sprite, std::hypot(toScreen.a, toScreen.b) * local.width,
+                                        std::hypot(toScreen.c, toScreen.d) * local.height);
+}
+
 void SpriteRenderer::RenderBleed(const RenderContext& context, const TextureCache::Texture& texture,
                                  const Rect& local, const Affine2D& toScreen) const
 {

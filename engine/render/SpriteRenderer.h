@@ -53,6 +53,7 @@ public:
     Vector2 WorldSize() const;
     Rect Bounds() const override;
     void Render(const RenderContext& context) override;
+    void Prepare(const RenderContext& context) override;
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }

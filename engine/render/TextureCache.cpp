@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/render/Quality.h"
+#include "engine/render/Rasteriser.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace engine
 {
@@ -78,7 +80,14 @@ bool ParseSvgSize(const std::string& path, Vector2& out)
 }
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), folder(Assets::Folder())
+struct TextureCache::Job : Rasteriser::Job
+{
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer(renderer), folder(Assets::Folder()),
+      rasteriser(std::make_unique<Rasteriser>(
+          static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u))))
 {
     SDL_RendererInfo info;
     cropMargins = !(renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
@@ -99,6 +108,8 @@ void TextureCache::Destroy(Entry& entry)
 
 void TextureCache::Clear()
 {
+    needed.clear();
+    ahead.clear();
     for (auto& [name, asset] : assets)
         for (auto& [bucket, entry] : asset.textures)
             Destroy(entry);
@@ -148,10 +159,8 @@ Vector2 TextureCache::NaturalSize(const std::string& asset)
     return size;
 }
 
-const TextureCache::Texture* TextureCache::Get(const std::string& asset, float widthPx, float heightPx)
+TextureCache::Asset& TextureCache::Info(const std::string& asset)
 {
-    if (asset.empty())
-        return nullptr;
     auto found = assets.find(asset);
     if (found == assets.end())
     {
@@ -161,94 +170,144 @@ const TextureCache::Texture* TextureCache::Get(const std::string& asset, float w
         info.natural = NaturalSize(asset);
         found = assets.emplace(asset, std::move(info)).first;
     }
-    Asset& info = found->second;
-    if (info.natural.x <= 0 || info.natural.y <= 0)
-        return nullptr;
-    int bucket = 0;
-    if (info.svg)
-    {
-        Vector2 natural = info.natural;
-        float scale = std::max(std::fabs(widthPx) / natural.x, std::fabs(heightPx) / natural.y);
-        bucket = Bucket(scale > 0 ? scale : 1.0f);
-        int top = Bucket(maxSide / std::max(natural.x, natural.y));
-        int bottom = Bucket(1.0f / std::min(natural.x, natural.y));
-        bucket = std::clamp(bucket, std::min(bottom, top), top);
-    }
-    auto it = info.textures.find(bucket);
-    if (it == info.textures.end())
-    {
-        it = info.textures.emplace(bucket, Entry{}).first;
-        Load(it->second, asset, info, bucket);
-    }
-    it->second.lastUsed = frame;
-    return it->second.texture.texture ? &it->second.texture : nullptr;
+    return found->second;
 }
 
-void TextureCache::Load(Entry& entry, const std::string& asset, const Asset& info, int bucket)
+int TextureCache::BucketFor(const Asset& info, float widthPx, float heightPx) const
 {
-    SDL_Surface* surface = nullptr;
+    if (!info.svg)
+        return 0;
+    Vector2 natural = info.natural;
+    float scale = std::max(std::fabs(widthPx) / natural.x, std::fabs(heightPx) / natural.y);
+    int bucket = Bucket(scale > 0 ? scale : 1.0f);
+    int top = Bucket(maxSide / std::max(natural.x, natural.y));
+    int bottom = Bucket(1.0f / std::min(natural.x, natural.y));
+    return std::clamp(bucket, std::min(bottom, top), top);
+}
+
+void TextureCache::Start(Entry& entry, const Asset& info, int bucket)
+{
+    auto job = std::make_shared<Job>();
+    job->path = info.path;
+    job->svg = info.svg;
     if (info.svg)
     {
         float scale = std::pow(Quality::Current().rasterStep, static_cast<float>(bucket));
-        int w = std::max(1, static_cast<int>(std::lround(info.natural.x * scale)));
-        int h = std::max(1, static_cast<int>(std::lround(info.natural.y * scale)));
-        if (SDL_RWops* rw = SDL_RWFromFile(info.path.c_str(), "rb"))
-        {
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-            ++rasterisations;
-        }
+        job->width = std::max(1, static_cast<int>(std::lround(info.natural.x * scale)));
+        job->height = std::max(1, static_cast<int>(std::lround(info.natural.y * scale)));
+        job->crop = cropMargins;
     }
-    else
-        surface = IMG_Load(info.path.c_str());
-    if (!surface)
+    entry.job = job;
+    rasteriser->Submit(std::move(job));
+}
+
+void TextureCache::Finish(Entry& entry, const std::string& asset)
+{
+    std::shared_ptr<Job> job = std::move(entry.job);
+    if (job->svg)
+        ++rasterisations;
+    if (!job->surface)
     {
         WarnMissing(asset);
         return;
     }
-    SurfacePtr owned(surface);
-    const int fullWidth = surface->w, fullHeight = surface->h;
-    const SDL_Rect crop =
-        info.svg && cropMargins ? OpaqueBounds(*surface) : SDL_Rect{0, 0, fullWidth, fullHeight};
-    // Worth a copy only when a good part is clear (layered art drawn on a whole canvas).
-    if (static_cast<long long>(crop.w) * crop.h * 10 < static_cast<long long>(fullWidth) * fullHeight * 9)
-    {
-        SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, std::max(crop.w, 1), std::max(crop.h, 1), 32,
-                                                       surface->format->format));
-        if (part)
-        {
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-            SDL_Rect from = crop;
-            SDL_BlitSurface(surface, &from, part.get(), nullptr);
-            owned = std::move(part);
-        }
-    }
-    const bool opaque = AllOpaque(*owned);
-    Adopt(entry, std::move(owned), asset);
+    Adopt(entry, std::move(job->surface), asset);
     if (entry.texture.texture)
     {
-        const bool cropped = entry.texture.width != fullWidth || entry.texture.height != fullHeight;
-        entry.texture.crop = cropped ? crop : SDL_Rect{0, 0, fullWidth, fullHeight};
-        entry.texture.width = fullWidth;
-        entry.texture.height = fullHeight;
-        entry.texture.opaque = !cropped && opaque;
+        entry.texture.width = job->fullWidth;
+        entry.texture.height = job->fullHeight;
+        entry.texture.crop = job->part;
+        entry.texture.opaque = job->opaque;
     }
 }
 
-bool TextureCache::AllOpaque(const SDL_Surface& surface)
+TextureCache::Entry* TextureCache::Nearest(Asset& info, int bucket)
 {
-    const SDL_PixelFormat* format = surface.format;
-    if (!format || format->BytesPerPixel != 4 || format->Amask == 0 || !surface.pixels)
-        return false;
-    for (int y = 0; y < surface.h; ++y)
+    Entry* best = nullptr;
+    int distance = 0;
+    for (auto& [b, entry] : info.textures)
+        if (entry.texture.texture && (!best || std::abs(b - bucket) < distance))
+        {
+            best = &entry;
+            distance = std::abs(b - bucket);
+        }
+    return best;
+}
+
+const TextureCache::Texture* TextureCache::Get(const std::string& asset, float widthPx, float heightPx)
+{
+    if (asset.empty())
+        return nullptr;
+    Asset& info = Info(asset);
+    if (info.natural.x <= 0 || info.natural.y <= 0)
+        return nullptr;
+    const int bucket = BucketFor(info, widthPx, heightPx);
+    auto it = info.textures.find(bucket);
+    if (it == info.textures.end())
     {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x)
-            if ((row[x] & format->Amask) != format->Amask)
-                return false;
+        it = info.textures.emplace(bucket, Entry{}).first;
+        Start(it->second, info, bucket);
     }
-    return true;
+    Entry& entry = it->second;
+    entry.lastUsed = frame;
+    // A new size made in the background replaces the old one a few a frame: each is an upload.
+    Entry* old = entry.job && backgroundRasters ? Nearest(info, bucket) : nullptr;
+    constexpr int adoptionsPerFrame = 2;
+    if (entry.job && entry.job->done && (!old || adoptedThisFrame < adoptionsPerFrame))
+    {
+        Finish(entry, asset);
+        adoptedThisFrame += old ? 1 : 0;
+    }
+    if (!entry.job)
+        return entry.texture.texture ? &entry.texture : nullptr;
+    if (old)
+    {
+        old->lastUsed = frame;
+        return &old->texture;
+    }
+    needed.emplace_back(asset, bucket);
+    return nullptr;
+}
+
+void TextureCache::WaitPending()
+{
+    for (const auto& [asset, bucket] : std::exchange(needed, {}))
+    {
+        auto found = assets.find(asset);
+        if (found == assets.end())
+            continue;
+        auto it = found->second.textures.find(bucket);
+        if (it == found->second.textures.end() || !it->second.job)
+            continue;
+        std::shared_ptr<Rasteriser::Job> job = it->second.job;
+        rasteriser->Wait(job);
+        Finish(it->second, asset);
+    }
+}
+
+void TextureCache::Prepare(const std::string& asset, float widthPx, float heightPx)
+{
+    if (asset.empty())
+        return;
+    Asset& info = Info(asset);
+    if (info.natural.x <= 0 || info.natural.y <= 0)
+        return;
+    const int bucket = BucketFor(info, widthPx, heightPx);
+    auto it = info.textures.find(bucket);
+    if (it != info.textures.end())
+    {
+        it->second.lastUsed = frame;
+        return;
+    }
+    // Not while the first frames are made, and a few at a time: asked ahead, it is never in a hurry.
+    constexpr int perFrame = 2;
+    if (frame < 2 || preparedThisFrame >= perFrame)
+        return;
+    ++preparedThisFrame;
+    it = info.textures.emplace(bucket, Entry{}).first;
+    it->second.lastUsed = frame;
+    Start(it->second, info, bucket);
+    ahead.emplace_back(asset, bucket);
 }
 
 SDL_Rect TextureCache::OpaqueBounds(const SDL_Surface& surface, int margin)
@@ -289,6 +348,22 @@ SDL_Rect TextureCache::OpaqueBounds(const SDL_Surface& surface, int margin)
     maxX = std::min(surface.w - 1, maxX + margin);
     maxY = std::min(surface.h - 1, maxY + margin);
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+bool TextureCache::AllOpaque(const SDL_Surface& surface)
+{
+    const SDL_PixelFormat* format = surface.format;
+    if (!format || format->BytesPerPixel != 4 || format->Amask == 0 || !surface.pixels)
+        return false;
+    for (int y = 0; y < surface.h; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & format->Amask) != format->Amask)
+                return false;
+    }
+    return true;
 }
 
 TextureCache::Entry& TextureCache::Adopt(Entry& entry, SurfacePtr surface, const std::string& what)
@@ -354,6 +429,29 @@ const TextureCache::Texture* TextureCache::Dot()
 void TextureCache::Trim(std::uint64_t now)
 {
     frame = now;
+    preparedThisFrame = 0;
+    adoptedThisFrame = 0;
+    // What was asked ahead becomes a texture once made, one a frame (each is an upload).
+    for (auto it = ahead.begin(); it != ahead.end();)
+    {
+        auto found = assets.find(it->first);
+        Entry* entry = nullptr;
+        if (found != assets.end())
+            if (auto e = found->second.textures.find(it->second); e != found->second.textures.end())
+                entry = &e->second;
+        if (!entry || !entry->job)
+        {
+            it = ahead.erase(it);
+            continue;
+        }
+        if (entry->job->done)
+        {
+            Finish(*entry, it->first);
+            ahead.erase(it);
+            break;
+        }
+        ++it;
+    }
     if (now % 120 != 0)
         return;
     if (std::string current = Assets::Folder(); current != folder)

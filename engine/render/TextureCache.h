@@ -8,16 +8,23 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
 
+class Rasteriser;
+
 /// Pictures by asset name ("art/zunko/corpo.svg"), as textures of one renderer. An SVG is rasterised at
 /// the size it is drawn, rounded up to a step of a geometric ladder (×1.25) so that a picture that grows
 /// or shrinks a little reuses its texture; other formats (PNG) load once. A missing file logs one warning
-/// and draws nothing.
+/// and draws nothing. Pictures are read on worker threads: those a frame needs and has never had are all
+/// made side by side before it is drawn (see Pending); with background rasters on, a picture that has a
+/// texture at another size keeps drawing that one until the new size is ready.
 class TextureCache
 {
 public:
@@ -39,8 +46,18 @@ public:
     ~TextureCache();
 
     /// The texture for drawing `asset` at about `widthPx` × `heightPx` pixels; nullptr when the asset is
-    /// missing or unreadable.
+    /// missing or unreadable, or not made yet (then Pending() is true until WaitPending()).
     const Texture* Get(const std::string& asset, float widthPx, float heightPx);
+    /// Asks for `asset` at that size ahead of its being drawn (what is about to slide into view): made on
+    /// a worker thread, a few a frame and none in the first frames, kept while asked for.
+    void Prepare(const std::string& asset, float widthPx, float heightPx);
+    /// A picture the last Get calls needed has no texture yet.
+    bool Pending() const { return !needed.empty(); }
+    /// Waits until every picture Get needed is made (they are made side by side).
+    void WaitPending();
+    /// New sizes of a picture that has a texture are made in the background, the old size drawn till then
+    /// (a window being resized, a panel growing): off by default, so every frame is whole at once.
+    void SetBackgroundRasters(bool on) { backgroundRasters = on; }
 
     /// A texture made by the caller (rendered text, generated shapes), kept under `key` while it is used
     /// at least once every `keepFrames` frames. `make` runs only when the key is not cached; a null
@@ -76,11 +93,13 @@ public:
     static bool AllOpaque(const SDL_Surface& surface);
 
 private:
+    struct Job;
     struct Entry
     {
         Texture texture;
         std::uint64_t lastUsed = 0;
         std::uint64_t keep = 600;
+        std::shared_ptr<Job> job; // being made
     };
     /// One picture file: where it is, its own size and its rasterisations by ladder step (PNG: step 0).
     struct Asset
@@ -91,7 +110,13 @@ private:
         std::map<int, Entry> textures;
     };
     Entry& Adopt(Entry& entry, SurfacePtr surface, const std::string& what);
-    void Load(Entry& entry, const std::string& asset, const Asset& info, int bucket);
+    Asset& Info(const std::string& asset);
+    int BucketFor(const Asset& info, float widthPx, float heightPx) const;
+    void Start(Entry& entry, const Asset& info, int bucket);
+    /// Makes the texture of a finished job.
+    void Finish(Entry& entry, const std::string& asset);
+    /// The ready texture of `info` closest in size to `bucket`, or nullptr.
+    Entry* Nearest(Asset& info, int bucket);
     static void Destroy(Entry& entry);
 
     SDL_Renderer* renderer;
@@ -102,6 +127,14 @@ private:
     std::size_t rasterisations = 0;
     std::uint64_t made = 0;
     bool cropMargins = true;
+    bool backgroundRasters = false;
+    std::unique_ptr<Rasteriser> rasteriser;
+    /// (asset, step) of what the frame needs and waits for.
+    std::vector<std::pair<std::string, int>> needed;
+    /// Asked ahead and still being made.
+    std::vector<std::pair<std::string, int>> ahead;
+    int preparedThisFrame = 0;
+    int adoptedThisFrame = 0;
 };
 
 } // namespace engine

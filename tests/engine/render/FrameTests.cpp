@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <fstream>
+#include <functional>
 
 using engine::SpriteRenderer;
 using engine::Vector2;
@@ -136,4 +137,49 @@ TEST_F(FrameTest, AFrameEqualToTheOneOnShowIsNotDrawnAgain)
         EXPECT_EQ(graphics->FramesDrawn(), before + 1) << c.what << ", then unchanged";
     }
     EXPECT_TRUE(Near(graphics->PixelAt(125, 50), GREEN)) << "the last drawn frame is still there";
+}
+
+namespace
+{
+/// Draws until `done` holds, at most a few seconds (pictures are made on worker threads).
+bool DrawUntil(engine::testing::HeadlessGame& game, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 400 && !done(); ++i)
+    {
+        game.GetEngine().Draw();
+        SDL_Delay(5);
+    }
+    return done();
+}
+} // namespace
+
+TEST_F(FrameTest, ANewSizeIsMadeInTheBackgroundWhileTheOldOneIsDrawn)
+{
+    MakeCamera(1);
+    auto& sprite = Sprite("vermelho.svg", {0, 0}, {1, 1});
+    graphics->Textures().SetBackgroundRasters(true);
+    EXPECT_TRUE(Near(Draw(100, 50), RED)) << "a picture never made is waited for: the first frame is whole";
+    const std::size_t made = graphics->Textures().Rasterisations();
+    const SDL_Texture* first = graphics->LastFrame().Commands().back().texture;
+    sprite.size = {1.8f, 1.8f}; // 90 px: a step up
+    EXPECT_TRUE(Near(Draw(100, 50), RED)) << "drawn at the new size from the old texture meanwhile";
+    EXPECT_TRUE(Near(Draw(140, 50), RED));
+    EXPECT_TRUE(DrawUntil(game, [&] { return graphics->Textures().Rasterisations() > made; }));
+    game.GetEngine().Draw();
+    EXPECT_NE(graphics->LastFrame().Commands().back().texture, first) << "the new size replaced it";
+}
+
+TEST_F(FrameTest, WhatIsJustOutOfViewIsMadeAheadAFewAFrame)
+{
+    MakeCamera(1); // 4 units across
+    auto& beside = Sprite("vermelho.svg", {4, 0}, {1, 1});
+    Sprite("quadrado.svg", {40, 0}, {1, 1}); // far away: never asked for
+    EXPECT_EQ(Drawn(), 1u);
+    EXPECT_EQ(graphics->Textures().Rasterisations(), 0u) << "not in the first frames";
+    EXPECT_TRUE(DrawUntil(game, [&] { return graphics->Textures().Rasterisations() == 1; }));
+    for (int i = 0; i < 5; ++i)
+        game.GetEngine().Draw(); // adopted
+    beside.GetTransform().SetPosition({0, 0});
+    EXPECT_TRUE(Near(Draw(100, 50), RED));
+    EXPECT_EQ(graphics->Textures().Rasterisations(), 1u) << "made ahead: nothing left to make when it shows";
 }
