@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 namespace zunkopet
 {
@@ -34,6 +35,36 @@ void Size(const std::string& option, const std::string& text, int& width, int& h
                             ", não \"" + text + "\"");
     width = w;
     height = h;
+}
+
+/// "2026-12-25T10:00:00" is UTC; a zone may follow: "Z", "-03:00", "+0100".
+engine::DateTime PinnedTime(const std::string& option, const std::string& text)
+{
+    const engine::Error bad(option + " precisa de data e hora como 2026-12-25T10:00:00 (UTC), ou com fuso " +
+                            "(Z, -03:00, +01:00), não \"" + text + "\"");
+    if (text.size() < 19 || text.size() > 25)
+        throw bad;
+    const std::string zone = text.substr(19);
+    int offset = 0;
+    if (!zone.empty() && zone != "Z")
+    {
+        const bool colon = zone.size() == 6 && zone[3] == ':';
+        if ((zone[0] != '+' && zone[0] != '-') || (!colon && zone.size() != 5))
+            throw bad;
+        const std::string digits = zone.substr(1, 2) + zone.substr(colon ? 4 : 3, 2);
+        if (digits.size() != 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+            throw bad;
+        const int hours = std::atoi(digits.substr(0, 2).c_str());
+        const int minutes = std::atoi(digits.substr(2, 2).c_str());
+        // The widest offsets in use are -12:00 and +14:00.
+        if (minutes > 59 || hours * 60 + minutes > 14 * 60)
+            throw bad;
+        offset = (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+    }
+    const auto time = engine::DateTime::ParseLocalIso(std::string_view(text).substr(0, 19), offset);
+    if (!time)
+        throw bad;
+    return *time;
 }
 } // namespace
 
@@ -80,6 +111,8 @@ Options Options::Parse(const std::vector<std::string>& args)
             Size(a, value(), o.width, o.height);
         else if (a == "--fullscreen")
             o.fullscreen = true;
+        else if (a == "--clock")
+            o.clock = PinnedTime(a, value());
         else
             throw engine::Error("opção desconhecida: \"" + a + "\"");
     }
@@ -105,6 +138,10 @@ const char* Options::Usage()
            "  --version           mostra a versão\n"
            "  --size LxA          tamanho da janela (ou da imagem sem janela), por exemplo 1024x768\n"
            "  --fullscreen        começa em tela cheia (a escolha fica guardada, como com F11)\n"
+           "  --clock DATA        fixa o relógio do jogo nesta data e hora, por exemplo 2026-12-25T10:00:00\n"
+           "                      (UTC; ou com fuso: Z, -03:00, +01:00); ele só anda com os passos do jogo,\n"
+           "                      então o mesmo jogo salvo, semente e roteiro dão a mesma imagem em qualquer "
+           "dia\n"
            "  --help              mostra esta ajuda\n"
            "\n"
            "Na janela: F11 alterna a tela cheia; Esc é a tecla voltar.\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,9 @@ struct Options
     int height = 0;
     /// Desktop full screen from the start (the choice is remembered, as with F11).
     bool fullscreen = false;
+    /// The game's clock starts here and moves only with the run's own steps (--clock), so a save, a seed
+    /// and a script give the same pictures on any day.
+    std::optional<engine::DateTime> clock;
 
     /// Throws engine::Error with a message for the user on a bad argument.
     static Options Parse(const std::vector<std::string>& args);

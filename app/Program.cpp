@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/ManualClock.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
@@ -52,7 +53,14 @@ Program::Program(Options options_, engine::InputScript script_)
     std::string dataDir = options.dataDir.empty()
                               ? engine::PreferenceStore::DefaultDataDir(settings.dataFolderName)
                               : options.dataDir;
-    services = std::make_unique<engine::Services>(dataDir, nullptr, settings);
+    std::unique_ptr<engine::Clock> clock;
+    if (options.clock)
+    {
+        auto pinned = std::make_unique<engine::ManualClock>(*options.clock);
+        pinnedClock = pinned.get();
+        clock = std::move(pinned);
+    }
+    services = std::make_unique<engine::Services>(dataDir, std::move(clock), settings);
     windowedWidth = options.width > 0 ? options.width : DefaultWidth;
     windowedHeight = options.height > 0 ? options.height : DefaultHeight;
     graphics = options.headless ? engine::Graphics::CreateHeadless(windowedWidth, windowedHeight)
@@ -133,6 +141,8 @@ void Program::RunHeadless()
     // The script's clock runs in loop ticks: while paused the game does not step, but time passes.
     for (std::uint64_t tick = 0; running && tick < lastFrame; ++tick)
     {
+        if (tick > 0)
+            Tick();
         ApplyScript(tick);
         if (!running)
             break;
@@ -168,6 +178,8 @@ bool Program::WindowedFrame()
     while (running && accumulator >= engine::Time::FixedStep)
     {
         accumulator -= engine::Time::FixedStep;
+        if (tick > 0)
+            Tick();
         ApplyScript(tick++);
         if (!paused && running)
         {
@@ -326,6 +338,12 @@ void Program::ApplyScript(std::uint64_t frame)
             break;
         }
     }
+}
+
+void Program::Tick()
+{
+    if (pinnedClock)
+        pinnedClock->AdvanceSeconds(engine::Time::FixedStep);
 }
 
 void Program::SetPaused(bool value)

@@ -14,6 +14,7 @@ namespace engine
 {
 class Engine;
 class Graphics;
+class ManualClock;
 class Services;
 } // namespace engine
 
@@ -51,6 +52,8 @@ private:
     void TakeScreenshot(const std::string& path);
     /// Logs, once, the first frame drawn with the first screen whole (its scenes loaded, stepped twice).
     void NoteFirstFrame();
+    /// One tick of the loop's clock: a pinned game clock moves with it, paused or not.
+    void Tick();
     engine::Vector2 ToOutputPixels(float windowX, float windowY) const;
 
     Options options;
@@ -58,6 +61,8 @@ private:
     std::unique_ptr<engine::Services> services;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Graphics> graphics;
+    /// The clock --clock pinned (owned by the services); null for the real one.
+    engine::ManualClock* pinnedClock = nullptr;
     std::chrono::steady_clock::time_point lastFrame{};
     double accumulator = 0;
     std::uint64_t tick = 0;

@@ -475,6 +475,9 @@ std::vector<Handle<Component>> Engine::AwakeEnabledComponents() const
 void Engine::SendPause(bool isPaused)
 {
     paused = isPaused;
+    if (!shutDown)
+        for (auto& m : modules)
+            Guard("pause", nullptr, [&] { m->BeforePause(isPaused); });
     for (auto& h : AwakeEnabledComponents())
         if (Component* c = h.Get())
             Guard("OnApplicationPause", c, [c, isPaused] { c->OnApplicationPause(isPaused); });
@@ -488,6 +491,8 @@ void Engine::SendQuit()
     if (quitting)
         return;
     quitting = true;
+    for (auto& m : modules)
+        Guard("quit", nullptr, [&] { m->BeforeQuit(); });
     for (auto& h : AwakeEnabledComponents())
         if (Component* c = h.Get())
             Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });

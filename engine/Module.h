@@ -38,8 +38,12 @@ public:
 
     virtual std::vector<Slot> Slots() const = 0;
     virtual void Run(Phase phase) = 0;
+    /// Before any component hears OnApplicationPause.
+    virtual void BeforePause(bool /*paused*/) {}
     /// After every component heard OnApplicationPause.
     virtual void OnPause(bool /*paused*/) {}
+    /// Before any component hears OnApplicationQuit.
+    virtual void BeforeQuit() {}
     /// After every component heard OnApplicationQuit, and again once the scenes are destroyed while quitting
     /// (OnDestroy may have written more).
     virtual void OnQuit() {}

@@ -11,6 +11,7 @@ mkdir -p "$out/new"
 flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow
        -fno-sanitize-recover=all -Wall -Wextra -Werror)
 clang++ "${flags[@]}" tests/fuzz/ScriptFuzz.cpp engine/platform/InputScript.cpp app/Options.cpp \
+    engine/core/DateTime.cpp \
     -o "$out/script_fuzz"
 "$out/script_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=5 -rss_limit_mb=1024 \
     -print_final_stats=1 "$out/new" tests/fuzz/corpus 2>&1 | tail -n 12

@@ -30,7 +30,8 @@ Services::~Services()
     if (&Clock::Current() == clock.get())
         Clock::SetCurrent(nullptr);
     notifications.reset();
-    clock.reset(); // may write its anchor into the store
+    clock.reset();           // may write its anchor into the store
+    store->SetDurable(true); // the last commit of a run
     store->Commit();
     if (PreferenceStore::Current() == store.get())
         PreferenceStore::SetCurrent(nullptr);
@@ -43,14 +44,23 @@ public:
     explicit PlatformModule(Services& services) : services(services) {}
     std::vector<Slot> Slots() const override { return {{Phase::END_OF_FRAME, 100}}; }
     void Run(Phase) override { services.store->Commit(); }
+    // The frames' commits survive a crash; those of a pause and a quit, after which the device may be
+    // switched off, also a power cut.
+    void BeforePause(bool paused) override
+    {
+        if (paused)
+            services.store->SetDurable(true);
+    }
     void OnPause(bool paused) override
     {
         services.store->Commit();
+        services.store->SetDurable(false);
         if (paused)
             services.LeaveGame();
         else
             services.handedOver = false;
     }
+    void BeforeQuit() override { services.store->SetDurable(true); }
     void OnQuit() override
     {
         services.store->Commit();

@@ -846,12 +846,22 @@ bool PreferenceStore::Commit()
         }
     }
     if (!inTransaction)
+    {
+        if (durable && unsynced && saving)
+        {
+            // Nothing to commit at FULL, whose sync of the log would cover the earlier commits too: a
+            // checkpoint syncs the log before it copies it into the file.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            unsynced = false;
+        }
         return true;
+    }
     char* message = nullptr;
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &message) == SQLITE_OK)
     {
         inTransaction = false;
         commitFailureLogged = false;
+        unsynced = !durable;
         return true;
     }
     std::string why = message ? message : "unknown error";
@@ -879,6 +889,28 @@ bool PreferenceStore::Commit()
         }
     }
     return false;
+}
+
+void PreferenceStore::SetDurable(bool value)
+{
+    if (value == durable)
+        return;
+    if (inTransaction)
+        Commit();
+    durable = value;
+    if (db && saving)
+        sqlite3_exec(db, value ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                     nullptr);
+}
+
+int PreferenceStore::SynchronousLevel()
+{
+    if (!db)
+        return -1;
+    std::vector<std::string> rows;
+    if (Query(db, "PRAGMA synchronous", rows) != SQLITE_OK || rows.size() != 1)
+        return -1;
+    return std::atoi(rows[0].c_str());
 }
 
 int PreferenceStore::AddAfterRollback(std::function<void()> hook)

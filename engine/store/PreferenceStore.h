@@ -56,6 +56,14 @@ public:
     /// commit is rolled back, the after-rollback hooks run (the game reloads what it keeps in memory) and
     /// false is returned.
     bool Commit();
+    /// While durable, every commit has its data on the disk itself when it returns (synchronous=FULL): it
+    /// survives a power cut, not only a crash, and so do the ordinary commits before it. For the pause and
+    /// quit commits (about 0.5 ms here, where a frame's ordinary commit takes 20 µs). What is pending is
+    /// committed first, as SQLite cannot change the level inside a transaction.
+    void SetDurable(bool durable);
+    bool IsDurable() const { return durable; }
+    /// SQLite's synchronous level in effect now (1 NORMAL, 2 FULL); -1 without a connection.
+    int SynchronousLevel();
     /// Runs `writes` so that all of them land in the pending transaction or, when one throws, none of them
     /// (the exception goes on).
     void Together(const std::function<void()>& writes);
@@ -142,6 +150,9 @@ private:
     std::string path;
     sqlite3* db = nullptr;
     bool inTransaction = false;
+    bool durable = false;
+    /// Commits made at NORMAL since the last durable one: in the write-ahead log, not yet synced.
+    bool unsynced = false;
     bool commitFailureLogged = false;
     bool saving = true;
     int failedSaves = 0;

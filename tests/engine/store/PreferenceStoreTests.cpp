@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Statement.h"
+#include "engine/testing/HeadlessGame.h"
 #include "tests/engine/store/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,45 @@ TEST(PreferenceStore, OthersSeeAChangeOnlyOnceItIsCommitted)
     game->SetInt("zunkopet_01_moedas", 130);
     game.reset(); // closing commits what is pending
     EXPECT_EQ(other->GetInt("zunkopet_01_moedas"), 130);
+}
+
+/// Saves when the game goes away, as the pet does.
+class SalvaAoSair : public engine::Behaviour<SalvaAoSair>
+{
+public:
+    void OnApplicationPause(bool paused) override
+    {
+        if (paused)
+            PreferenceStore::Current()->SetInt("zunkopet_01_saida", 1);
+    }
+    void OnApplicationQuit() override { PreferenceStore::Current()->SetInt("zunkopet_01_saida", 2); }
+};
+
+TEST(PreferenceStore, PauseAndQuitCommitAtFullSyncWhileTheFramesStayAtNormal)
+{
+    engine::testing::HeadlessGame game;
+    game.Spawn<SalvaAoSair>();
+    PreferenceStore& store = game.Store();
+    std::vector<int> levels; // the level in effect for each commit that had something to write
+    store.AddBeforeCommit(
+        [&]
+        {
+            if (store.HasPendingChanges())
+                levels.push_back(store.SynchronousLevel());
+        });
+    auto write = [&](int value) { store.SetInt("zunkopet_01_moedas", value); };
+    write(1);
+    game.Step();
+    write(2); // pending when the pause begins: committed before the level changes
+    game.Pause();
+    game.Resume();
+    write(3);
+    game.Step();
+    write(4);
+    game.Quit();
+    // Frame, what was pending at the pause, the pause's own save, frame, pending at quit, the quit's save.
+    EXPECT_EQ(levels, (std::vector<int>{1, 1, 2, 1, 1, 2}));
+    EXPECT_EQ(PreferenceStore::OpenExisting(store.Path())->GetInt("zunkopet_01_saida"), 2);
 }
 
 TEST(PreferenceStore, AProcessKilledOutrightKeepsWhatItCommitted)

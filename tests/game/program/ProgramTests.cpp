@@ -3,7 +3,10 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/base/DataBase.h"
+#include "game/base/TimeManager.h"
 #include "game/scenes/Cenas.h"
 
 #include <cstdlib>
@@ -316,6 +319,34 @@ TEST_F(Programa, NumbersThatWouldNeverEndARunAreRefusedBeforeTheSaveIsTouched)
         EXPECT_EQ(r.codigo, 2) << c.args.back() << "\n" << r.saida;
         EXPECT_NE(r.saida.find(c.mensagem), std::string::npos) << r.saida;
         EXPECT_FALSE(fs::exists(save)) << c.args.back();
+    }
+}
+
+TEST_F(Programa, APinnedClockIsTheGamesTimeAndAMalformedOneIsRefusedBeforeTheSaveIsTouched)
+{
+    const std::string save = (pasta / "save").string();
+    auto r = Rodar({"--headless", "--data-dir", save, "--scene", "Zunko", "--frames", "60", "--clock",
+                    "2026-12-25T10:00:00-03:00"});
+    ASSERT_EQ(r.codigo, 0) << r.saida;
+    {
+        auto store = engine::PreferenceStore::OpenExisting((pasta / "save" / "zunkopet.sqlite3").string());
+        const std::string salvo = store->GetString(zunko::DataBase::key_timestamp);
+        ASSERT_FALSE(salvo.empty());
+        // Saved on quit, after the run's second: the pinned instant (13:00 UTC) plus the steps played.
+        const double passou =
+            engine::DateTime::SecondsBetween(engine::DateTime::FromLocal(2026, 12, 25, 13, 0, 0, 0),
+                                             zunko::TimeManager::DeBinario(std::stoll(salvo), 0));
+        EXPECT_GE(passou, 0.9);
+        EXPECT_LE(passou, 1.1);
+    }
+    fs::remove_all(save);
+    for (const char* ruim : {"2026-12-25", "2026-02-30T10:00:00", "2026-12-25T10:00:00+15:00",
+                             "2026-12-25 10:00:00", "2026-12-25T10:00:00-3", "amanhã"})
+    {
+        auto e = Rodar({"--headless", "--data-dir", save, "--clock", ruim});
+        EXPECT_EQ(e.codigo, 2) << ruim;
+        EXPECT_NE(e.saida.find("--clock precisa de data e hora"), std::string::npos) << e.saida;
+        EXPECT_FALSE(fs::exists(save)) << ruim;
     }
 }
 
