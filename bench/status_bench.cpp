@@ -108,8 +108,14 @@ void BM_QuadroComTick(benchmark::State& state)
 }
 BENCHMARK(BM_QuadroComTick)
     ->Arg(0)
+    ->ArgName("aposDesenho")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed draws would otherwise make the run minutes long.
+BENCHMARK(BM_QuadroComTick)
     ->Arg(1)
     ->ArgName("aposDesenho")
+    ->Iterations(500)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -13,8 +13,6 @@ namespace engine
 {
 namespace
 {
-Engine* current = nullptr;
-
 std::string TypeName(const Component* component)
 {
     if (!component)
@@ -27,24 +25,6 @@ std::string TypeName(const Component* component)
     return name;
 }
 } // namespace
-
-/// Counts the engine's calls in progress: a birth asked for inside one waits for the flush.
-struct Engine::Dispatch
-{
-    explicit Dispatch(Engine* e) : engine(e)
-    {
-        if (engine)
-            ++engine->dispatchDepth;
-    }
-    Dispatch(const Dispatch&) = delete;
-    Dispatch& operator=(const Dispatch&) = delete;
-    ~Dispatch()
-    {
-        if (engine)
-            --engine->dispatchDepth;
-    }
-    Engine* engine;
-};
 
 Engine::Engine()
 {
@@ -81,27 +61,33 @@ bool Engine::HasCurrent()
     return current != nullptr;
 }
 
-void Engine::Guard(const char* where, const Component* component, const std::function<void()>& f)
+void Engine::ReportError(const char* where, const Component* component) noexcept
 {
-    Dispatch inCall(current);
     try
     {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        std::string who = component ? TypeName(component) + "::" : std::string();
-        Log::Error(who + where + ": " + e.what());
+        try
+        {
+            throw;
+        }
+        catch (const std::exception& e)
+        {
+            std::string who = component ? TypeName(component) + "::" : std::string();
+            Log::Error(who + where + ": " + e.what());
+        }
+        catch (...)
+        {
+            Log::Error(std::string(where) + ": erro desconhecido");
+        }
     }
     catch (...)
     {
-        Log::Error(std::string(where) + ": erro desconhecido");
+        // Out of memory while logging: the callback still ends here.
     }
 }
 
 void Engine::Step()
 {
-    Dispatch inFrame(this);
+    CallScope inFrame;
     Time::Advance();
     RunHooks(Phase::INPUT);
     StartAndUpdate();
@@ -114,6 +100,8 @@ void Engine::Step()
 
 void Engine::Flush()
 {
+    if (delayedDestroys.empty() && deaths.empty() && pendingScenes.empty() && births.empty())
+        return; // the usual frame: nothing marked, nothing queued
     for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();)
     {
         GameObject* o = it->first.Get();
@@ -204,6 +192,7 @@ void Engine::SayGoodbye(GameObject& object)
 
 void Engine::Retire(Object& target)
 {
+    TouchStructure();
     if (auto* c = dynamic_cast<Component*>(&target))
     {
         Handle<Component> still(c);
@@ -215,6 +204,7 @@ void Engine::Retire(Object& target)
             if (it != list.end())
                 list.erase(it);
         }
+        TouchStructure();
         return;
     }
     auto* o = dynamic_cast<GameObject*>(&target);
@@ -235,6 +225,7 @@ void Engine::Retire(Object& target)
     {
         o->scene->Release(*o).reset();
     }
+    TouchStructure();
 }
 
 void Engine::Draw()
@@ -267,45 +258,51 @@ void Engine::AddModule(std::shared_ptr<Module> module)
     }
 }
 
-void Engine::StartAndUpdate()
+void Engine::RebuildUpdateList()
 {
-    std::vector<Handle<Component>> live;
+    updateList.clear();
     ForEachObject(
-        [&](GameObject& o)
+        [this](GameObject& o)
         {
             if (!o.ActiveInHierarchy() || o.destroyMarked)
                 return;
             for (auto& c : o.components)
                 if (c->enabled && c->awoken && !c->destroyMarked)
-                    live.emplace_back(c.get());
+                    updateList.emplace_back(c.get(), Handle<Component>(c.get()));
         });
-    std::vector<Component*> toUpdate;
-    for (auto& h : live)
+    updateListVersion = structureVersion;
+}
+
+void Engine::StartAndUpdate()
+{
+    if (updateListVersion != structureVersion)
+        RebuildUpdateList();
+    const std::uint64_t built = updateListVersion;
+    // While nothing changed since the list was made, each entry is alive, active, enabled and unmarked; once
+    // a callback changes anything, each later entry is checked as it comes.
+    auto due = [this, built](const std::pair<Component*, Handle<Component>>& entry) -> Component*
     {
-        Component* c = h.Get();
-        if (!c || !c->IsActiveAndEnabled() || c->destroyMarked)
-            continue;
-        if (!c->started)
+        if (structureVersion == built)
+            return entry.first;
+        Component* c = entry.second.Get();
+        return c && c->IsActiveAndEnabled() && !c->destroyMarked ? c : nullptr;
+    };
+    // By index: the list is not rebuilt before the next frame, whatever the callbacks do.
+    const std::size_t count = updateList.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* c = due(updateList[i]);
+        if (c && !c->started)
         {
             c->started = true;
             Guard("Start", c, [c] { c->Start(); });
         }
     }
-    for (auto& h : live)
+    for (std::size_t i = 0; i < count; ++i)
     {
-        Component* c = h.Get();
-        if (c && c->started && c->IsActiveAndEnabled() && !c->destroyMarked)
+        Component* c = due(updateList[i]);
+        if (c && c->started)
             Guard("Update", c, [c] { c->Update(); });
-    }
-}
-
-void Engine::ForEachObject(const std::function<void(GameObject&)>& f) const
-{
-    for (std::size_t s = 0; s < scenes.size(); ++s)
-    {
-        Scene& scene = *scenes[s];
-        for (std::size_t i = 0; i < scene.roots.size(); ++i)
-            scene.roots[i]->ForEachInHierarchy(f);
     }
 }
 
@@ -319,6 +316,7 @@ void Engine::ComeToLife(GameObject& object)
         if (!c->awoken)
         {
             c->awoken = true;
+            TouchStructure();
             Guard("Awake", c, [c] { c->Awake(); });
         }
         if (!object.ActiveInHierarchy())
@@ -389,6 +387,7 @@ Scene& Engine::Build(const SceneCatalogue::Entry& entry, LoadSceneMode mode)
             UnloadScene(*s);
     }
     scenes.push_back(std::make_unique<Scene>(entry.name, entry.path));
+    TouchStructure();
     Scene& scene = *scenes.back();
     Guard(("cena " + entry.name).c_str(), nullptr, [&] { entry.builder(scene); });
     scene.loaded = true;
@@ -412,6 +411,7 @@ void Engine::UnloadScene(Scene& scene)
         active = nullptr;
     if (it != scenes.end())
         scenes.erase(it);
+    TouchStructure();
     if (!active)
         for (auto& s : scenes)
             if (s.get() != persistent)

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -79,7 +80,13 @@ public:
 
     // Input: the platform and scripts push, the input module drains at the INPUT phase.
     void PushInput(const InputEvent& event) { inputQueue.push_back(event); }
-    std::deque<InputEvent> DrainInput() { return std::exchange(inputQueue, {}); }
+    /// Moves the queued events into `into` (emptied first); swapping keeps both queues' memory, so a frame
+    /// without input allocates nothing.
+    void DrainInput(std::deque<InputEvent>& into)
+    {
+        into.clear();
+        into.swap(inputQueue);
+    }
 
     RoutineRunner& Routines() { return routines; }
     SceneCatalogue& Catalogue() { return catalogue; }
@@ -112,7 +119,28 @@ public:
     /// unloads and loads, the births waiting so far, then the deaths those asked for.
     void Flush();
     /// Calls f on every object of every scene, parents first.
-    void ForEachObject(const std::function<void(GameObject&)>& f) const;
+    template <class F>
+    void ForEachObject(F&& f) const
+    {
+        for (std::size_t s = 0; s < scenes.size(); ++s)
+        {
+            Scene& scene = *scenes[s];
+            for (std::size_t i = 0; i < scene.roots.size(); ++i)
+                scene.roots[i]->ForEachInHierarchy(f);
+        }
+    }
+
+    /// Changes whenever the object tree changes shape (scenes, roots, children, components, their order) or
+    /// any state that decides who is updated (activation, enabling, waking, destroy marks), and when a body
+    /// joins or leaves the physics world: a cache keyed on it is exact.
+    std::uint64_t StructureVersion() const { return structureVersion; }
+    void TouchStructure() { ++structureVersion; }
+    /// TouchStructure on the running engine, if any.
+    static void TouchCurrentStructure()
+    {
+        if (current)
+            ++current->structureVersion;
+    }
 
     /// State of this run owned by the engine: made on first use, destroyed with the engine after every scene
     /// (in reverse order of creation). A new engine is a new run, so nothing needs resetting by hand.
@@ -130,9 +158,41 @@ public:
     }
 
     /// Runs f, logging and swallowing any exception: an error ends only the callback it arose in.
-    static void Guard(const char* where, const Component* component, const std::function<void()>& f);
+    template <class F>
+    static void Guard(const char* where, const Component* component, F&& f)
+    {
+        // A template rather than a std::function: the engine guards every Update of every frame.
+        CallScope inCall;
+        try
+        {
+            f();
+        }
+        catch (...)
+        {
+            ReportError(where, component);
+        }
+    }
 
 private:
+    /// Counts the engine's calls in progress: a birth asked for inside one waits for the flush.
+    struct CallScope
+    {
+        CallScope() : engine(current)
+        {
+            if (engine)
+                ++engine->dispatchDepth;
+        }
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+        ~CallScope()
+        {
+            if (engine)
+                --engine->dispatchDepth;
+        }
+        Engine* engine;
+    };
+    /// Logs the exception being handled.
+    static void ReportError(const char* where, const Component* component) noexcept;
     struct PendingScene
     {
         bool load;
@@ -145,6 +205,7 @@ private:
         std::unique_ptr<void, void (*)(void*)> value;
     };
     void RunHooks(Phase phase);
+    void RebuildUpdateList();
     std::vector<Handle<Component>> AwakeEnabledComponents() const;
     void StartAndUpdate();
     void ApplyPendingScenes();
@@ -157,7 +218,7 @@ private:
     void Retire(Object& target);
     void SayGoodbye(GameObject& object);
     void SayGoodbye(Component& component);
-    struct Dispatch;
+    static inline Engine* current = nullptr;
 
     SceneCatalogue catalogue;
     RoutineRunner routines;
@@ -170,6 +231,11 @@ private:
     std::deque<Handle<Object>> deaths;
     std::vector<Handle<GameObject>> births;
     int dispatchDepth = 0;
+    std::uint64_t structureVersion = 1;
+    /// Every awake, enabled component of an active object not marked for destruction, in the order of a
+    /// walk of the scenes (parents first, components in order), as of updateListVersion.
+    std::vector<std::pair<Component*, Handle<Component>>> updateList;
+    std::uint64_t updateListVersion = 0;
 
     int nextId = 1;
     std::vector<std::shared_ptr<Module>> modules;

@@ -21,7 +21,8 @@ InputSystem::InputSystem(Engine& engine_) : engine(engine_)
 
 void InputSystem::Run(Phase)
 {
-    Frame(engine.DrainInput());
+    engine.DrainInput(drained);
+    Frame(drained);
 }
 
 InputSystem& InputSystem::For(Engine& engine)

@@ -48,6 +48,8 @@ public:
 
 private:
     Engine& engine;
+    /// This frame's events, kept between frames for its memory.
+    std::deque<InputEvent> drained;
 };
 
 } // namespace engine

@@ -66,6 +66,21 @@ Rect Collider2D::Bounds() const
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const
 {
+    // Asked for every collider at every step: the walk up the parents is redone only when a parent, a
+    // component or a body's place in the world changed.
+    if (!Engine::HasCurrent())
+        return FindRigidbody();
+    const std::uint64_t version = Engine::Current().StructureVersion();
+    if (runtime.foundVersion != version)
+    {
+        runtime.foundBody = FindRigidbody();
+        runtime.foundVersion = version;
+    }
+    return runtime.foundBody;
+}
+
+Rigidbody2D* Collider2D::FindRigidbody() const
+{
     // A body marked for destruction still carries its colliders until the end of the frame.
     for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
         for (const auto& c : o->Components())

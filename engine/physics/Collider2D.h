@@ -79,12 +79,16 @@ private:
         std::uint64_t ownBodyVersion = 0;
         b2Fixture* fixture = nullptr;
         Rigidbody2D* attachedTo = nullptr;
+        /// AttachedRigidbody's answer, valid while the engine's structure version is this one.
+        mutable Rigidbody2D* foundBody = nullptr;
+        mutable std::uint64_t foundVersion = 0;
         // What the fixture was built from, in the body's frame.
         ColliderShape2D builtShape;
         bool builtTrigger = false;
         float builtFriction = 0;
         float builtBounciness = 0;
     };
+    Rigidbody2D* FindRigidbody() const;
     Runtime runtime;
 };
 

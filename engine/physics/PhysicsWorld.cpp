@@ -216,6 +216,7 @@ void PhysicsWorld::Register(Rigidbody2D& rb)
     auto& r = rb.runtime;
     if (r.registered)
         return;
+    Engine::TouchCurrentStructure(); // colliders find their body again
     r.world = weak_from_this();
     r.registered = true;
     r.order = nextOrder++;
@@ -241,6 +242,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb, bool notify)
         if (r.body)
             world->DestroyBody(r.body);
     }
+    Engine::TouchCurrentStructure(); // colliders find their body again
     r.body = nullptr;
     r.registered = false;
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &rb), bodies.end());

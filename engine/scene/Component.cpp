@@ -29,6 +29,7 @@ void Component::SetEnabled(bool value)
     if (enabled == value)
         return;
     enabled = value;
+    Engine::TouchCurrentStructure();
     if (!owner || !awoken || !owner->ActiveInHierarchy())
         return;
     if (value && !enabledCalled)
@@ -41,6 +42,12 @@ void Component::SetEnabled(bool value)
         enabledCalled = false;
         Engine::Guard("OnDisable", this, [this] { OnDisable(); });
     }
+}
+
+void Component::MarkDestroyed()
+{
+    destroyMarked = true;
+    Engine::TouchCurrentStructure();
 }
 
 RoutineId Component::StartRoutine(Routine routine)

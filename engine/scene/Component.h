@@ -99,7 +99,7 @@ public:
 
     bool HasAwoken() const { return awoken; }
     bool IsDestroyMarked() const { return destroyMarked; }
-    void MarkDestroyed() { destroyMarked = true; }
+    void MarkDestroyed();
     bool HasStarted() const { return started; }
 
 private:

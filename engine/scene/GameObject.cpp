@@ -32,9 +32,16 @@ void GameObject::SetActive(bool value)
         return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    Engine::TouchCurrentStructure();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive)
         ActivationChanged(nowActive);
+}
+
+void GameObject::MarkDestroyed()
+{
+    destroyMarked = true;
+    Engine::TouchCurrentStructure();
 }
 
 void GameObject::ActivationChanged(bool nowActive)
@@ -66,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->owner = this;
     components.push_back(std::move(component));
+    Engine::TouchCurrentStructure();
     // Added to an object of a loaded scene: it comes to life at the flush (at once outside a frame). During a
     // scene build it waits for the load.
     if (scene && scene->IsLoaded() && ActiveInHierarchy() && Engine::HasCurrent())
@@ -99,6 +107,7 @@ GameObject& GameObject::CreateChild(const std::string& childName)
     child->scene = scene;
     GameObject& ref = *child;
     children.push_back(std::move(child));
+    Engine::TouchCurrentStructure();
     return ref;
 }
 
@@ -139,6 +148,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     {
         scene->Adopt(std::move(self));
     }
+    Engine::TouchCurrentStructure();
     if (worldPositionStays)
     {
         Vector2 parentScale = newParent ? newParent->transform.LossyScale() : Vector2{1, 1};
@@ -172,23 +182,12 @@ void GameObject::SetSiblingIndex(std::size_t index)
     list.erase(it);
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    Engine::TouchCurrentStructure();
 }
 
 void GameObject::SetAsLastSibling()
 {
     SetSiblingIndex(static_cast<std::size_t>(-1));
-}
-
-void GameObject::ForEachInHierarchy(const std::function<void(GameObject&)>& f)
-{
-    f(*this);
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->ForEachInHierarchy(f);
-}
-
-void GameObject::ForEachInHierarchy(const std::function<void(GameObject&)>& f) const
-{
-    const_cast<GameObject*>(this)->ForEachInHierarchy(f);
 }
 
 GameObject* GameObject::FindObject(const std::string& nameOrPath)
@@ -260,6 +259,7 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> component)
 {
     component->owner = this;
     components.push_back(std::move(component));
+    Engine::TouchCurrentStructure();
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
@@ -267,6 +267,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child)
     child->parent = this;
     child->SetScene(scene);
     children.push_back(std::move(child));
+    Engine::TouchCurrentStructure();
 }
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent)

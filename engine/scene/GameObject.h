@@ -114,11 +114,21 @@ public:
     // For the engine's copy and teardown code.
     void AdoptComponent(std::unique_ptr<Component> component);
     void AdoptChild(std::unique_ptr<GameObject> child);
-    void MarkDestroyed() { destroyMarked = true; }
+    void MarkDestroyed();
 
     /// Calls f on this object and every descendant, parents first.
-    void ForEachInHierarchy(const std::function<void(GameObject&)>& f);
-    void ForEachInHierarchy(const std::function<void(GameObject&)>& f) const;
+    template <class F>
+    void ForEachInHierarchy(F&& f)
+    {
+        f(*this);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            children[i]->ForEachInHierarchy(f);
+    }
+    template <class F>
+    void ForEachInHierarchy(F&& f) const
+    {
+        const_cast<GameObject*>(this)->ForEachInHierarchy(f);
+    }
 
     /// Finds an active object by name (or path) in every loaded scene.
     static GameObject* FindObject(const std::string& nameOrPath);

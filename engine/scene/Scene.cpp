@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 namespace engine
@@ -42,6 +44,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& root)
         return nullptr;
     auto owned = std::move(*it);
     roots.erase(it);
+    Engine::TouchCurrentStructure();
     return owned;
 }
 
@@ -50,6 +53,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> root)
     root->parent = nullptr;
     root->SetScene(this);
     roots.push_back(std::move(root));
+    Engine::TouchCurrentStructure();
 }
 
 void SceneCatalogue::Register(const std::string& name, const std::string& path, SceneBuilder builder)

@@ -832,17 +832,22 @@ bool PreferenceStore::Commit()
 {
     if (!beforeCommit.empty())
     {
-        auto hooks = beforeCommit; // a hook may remove itself
-        for (auto& [id, hook] : hooks)
+        // By id rather than over a copy of the table (every frame commits): a hook may remove itself or
+        // another, and one added meanwhile waits for the next commit.
+        const int last = nextHookId - 1;
+        for (auto it = beforeCommit.begin(); it != beforeCommit.end() && it->first <= last;)
         {
+            const int id = it->first;
+            const std::shared_ptr<std::function<void()>> hook = it->second;
             try
             {
-                hook();
+                (*hook)();
             }
             catch (const std::exception& e)
             {
                 Log::Error(std::string("Um serviço falhou ao escrever antes de salvar: ") + e.what());
             }
+            it = beforeCommit.upper_bound(id);
         }
     }
     if (!inTransaction)
@@ -928,7 +933,7 @@ void PreferenceStore::RemoveAfterRollback(int id)
 int PreferenceStore::AddBeforeCommit(std::function<void()> hook)
 {
     const int id = nextHookId++;
-    beforeCommit[id] = std::move(hook);
+    beforeCommit[id] = std::make_shared<std::function<void()>>(std::move(hook));
     return id;
 }
 

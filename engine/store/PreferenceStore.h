@@ -163,7 +163,8 @@ private:
     std::string recoveryMessage;
     std::string setAsidePath;
     std::set<std::string> warnedKeys;
-    std::map<int, std::function<void()>> beforeCommit;
+    /// Shared, so a hook that removes itself while it runs stays alive until it returns.
+    std::map<int, std::shared_ptr<std::function<void()>>> beforeCommit;
     std::map<int, std::function<void()>> afterRollback;
     int nextHookId = 1;
     std::unique_ptr<Statement> selectValue, upsertValue, deleteValue;

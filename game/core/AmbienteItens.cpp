@@ -37,7 +37,8 @@ void AmbienteItens::SegueAmbiente()
 {
     PerguntaAmbiente pergunta;
     Eventos::Publica(pergunta);
-    const Ambiente atual = pergunta.atual.value_or(DataBase::GetAmbiente());
+    // The save is read only when no manager answers (value_or would read it every frame).
+    const Ambiente atual = pergunta.atual ? *pergunta.atual : DataBase::GetAmbiente();
     if (ambienteMostrado == atual)
         return;
     ambienteMostrado = atual;

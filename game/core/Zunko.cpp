@@ -40,7 +40,7 @@ Ambiente AmbienteAtual()
 {
     PerguntaAmbiente pergunta;
     Eventos::Publica(pergunta);
-    return pergunta.atual.value_or(DataBase::GetAmbiente());
+    return pergunta.atual ? *pergunta.atual : DataBase::GetAmbiente();
 }
 
 void AvancaTutorial()

@@ -315,6 +315,33 @@ TEST(Physics, CollidersScaleWithTheirTransformAndOverlapPointPicksTheTopmost)
     EXPECT_EQ(engine::Physics2D::OverlapPoint({2.8f, 1.4f}), nullptr);
 }
 
+TEST(Physics, AColliderMovesWithItsNearestBodyAsParentsChangeAndBodiesComeAndGo)
+{
+    Mundo m;
+    GameObject& a = m.Objeto("A", {0, 0});
+    GameObject& b = m.Objeto("B", {5, 0});
+    Rigidbody2D& corpoA = m.Corpo(a, engine::RigidbodyType2D::KINEMATIC);
+    Rigidbody2D& corpoB = m.Corpo(b, engine::RigidbodyType2D::KINEMATIC);
+    GameObject& filho = a.CreateChild("Filho");
+    BoxCollider2D& caixa = m.Caixa(filho, {1, 1});
+    m.game.Step();
+    EXPECT_EQ(caixa.AttachedRigidbody(), &corpoA);
+    filho.SetParent(&b);
+    EXPECT_EQ(caixa.AttachedRigidbody(), &corpoB);
+    corpoB.SetEnabled(false);
+    EXPECT_EQ(caixa.AttachedRigidbody(), nullptr) << "a body out of the world carries nothing";
+    corpoB.SetEnabled(true);
+    EXPECT_EQ(caixa.AttachedRigidbody(), &corpoB);
+    Rigidbody2D& proprio = m.Corpo(filho, engine::RigidbodyType2D::KINEMATIC);
+    EXPECT_EQ(caixa.AttachedRigidbody(), &proprio) << "its own object's body comes first";
+    engine::Destroy(&proprio);
+    m.game.Step();
+    EXPECT_EQ(caixa.AttachedRigidbody(), &corpoB);
+    engine::Destroy(&corpoB);
+    m.game.Step(2); // the physics steps reach the collider again: no freed body behind it
+    EXPECT_EQ(caixa.AttachedRigidbody(), nullptr);
+}
+
 TEST(Physics, GravityIsSettable)
 {
     Mundo m;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,20 @@ public:
     }
 };
 
+/// Writes its name at every Update, then does what it was given.
+class Passo : public engine::Behaviour<Passo>
+{
+public:
+    std::string nome;
+    std::function<void()> acao;
+    void Update() override
+    {
+        Calls().push_back(nome);
+        if (acao)
+            acao();
+    }
+};
+
 class SeDestroi : public engine::Behaviour<SeDestroi>
 {
 public:
@@ -106,6 +121,57 @@ TEST(Lifecycle, InactiveObjectsGetNoUpdatesAndWakeWhenActivated)
     d.GetGameObject().SetActive(true);
     game.Step(2);
     EXPECT_EQ(d.updates, 2);
+}
+
+TEST(Lifecycle, UpdatesFollowTheTreeAsItIsReorderedAndChangesMadeDuringAFrameCountAtOnce)
+{
+    HeadlessGame game;
+    Passo* p[3];
+    engine::GameObject* o[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        p[i] = &game.Spawn<Passo>();
+        p[i]->nome = std::string(1, static_cast<char>('a' + i));
+        o[i] = &p[i]->GetGameObject();
+    }
+    auto passo = [&]
+    {
+        Calls().clear();
+        game.Step();
+        std::string ordem;
+        for (const auto& c : Calls())
+            ordem += c;
+        return ordem;
+    };
+    EXPECT_EQ(passo(), "abc");
+    o[2]->SetSiblingIndex(0);
+    EXPECT_EQ(passo(), "cab");
+    o[1]->SetParent(o[2]);
+    EXPECT_EQ(passo(), "cba") << "a child right after its parent";
+    p[2]->acao = [&] { p[1]->SetEnabled(false); };
+    EXPECT_EQ(passo(), "ca") << "disabled by an earlier Update in the same frame";
+    p[2]->acao = nullptr;
+    p[1]->SetEnabled(true);
+    p[1]->acao = [&] { o[0]->SetActive(false); };
+    EXPECT_EQ(passo(), "cb");
+    p[1]->acao = nullptr;
+    o[0]->SetActive(true);
+    p[2]->acao = [&]
+    {
+        engine::Instantiate(*o[0]);
+        p[2]->acao = nullptr;
+    };
+    EXPECT_EQ(passo(), "cba") << "a copy made during the frame wakes at its end";
+    EXPECT_EQ(passo(), "cbaa");
+    p[2]->acao = [&]
+    {
+        engine::Destroy(o[0]);
+        p[2]->acao = nullptr;
+    };
+    EXPECT_EQ(passo(), "cbaa") << "an object marked during the frame still runs in it";
+    EXPECT_EQ(passo(), "cba");
+    engine::Destroy(o[2]);
+    EXPECT_EQ(passo(), "a") << "marked before the frame: not updated";
 }
 
 TEST(Handles, ReadEmptyOnceTheTargetIsFreed)
