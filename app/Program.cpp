@@ -83,7 +83,11 @@ Program::Program(Options options_, engine::InputScript script_)
     if (options.headless)
         engine::Quality::Lock(true);
     zunko::RegistrarCenas(engine->Catalogue());
-    engine::AudioDevice::Open();
+    // A headless run plays nothing: no device, and no clip decoded for it.
+    if (options.headless)
+        engine::AudioDevice::PlayNothing();
+    else
+        engine::AudioDevice::Open();
     std::string som = options.headless                ? "sem saída (sem janela)"
                       : engine::AudioDevice::IsOpen() ? engine::AudioDevice::DeviceName()
                                                       : "desligado";

@@ -16,6 +16,8 @@ unsigned NewSource();
 void DeleteSource(unsigned id, std::uint64_t generation);
 /// A new OpenAL buffer (0 when none could be made).
 unsigned NewBuffer();
+/// Frees a buffer no source holds any more.
+void DeleteBuffer(unsigned id, std::uint64_t generation);
 /// Logs a pending OpenAL error, if any.
 void CheckError(const char* where);
 

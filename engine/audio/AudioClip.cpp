@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -43,7 +44,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& assetName)
     if (auto it = cache.find(path); it != cache.end())
         return it->second;
     std::shared_ptr<AudioClip> clip(new AudioClip(assetName, path));
-    if (clip->ReadInfo())
+    if (clip->ReadInfo() && !clip->streamed)
         clip->Upload(); // now rather than at the first play, which would stall a frame
     cache[path] = clip;
     return clip;
@@ -73,12 +74,13 @@ bool AudioClip::ReadInfo()
         frames = 0;
         return false;
     }
+    streamed = Length() >= StreamFromSeconds;
     return true;
 }
 
 unsigned AudioClip::Buffer() const
 {
-    if (IsEmpty() || !audio_detail::Ready())
+    if (IsEmpty() || streamed || !audio_detail::Ready())
         return 0;
     if (buffer == 0 || bufferGeneration != audio_detail::Generation())
         Upload();
@@ -93,28 +95,14 @@ void AudioClip::Upload() const
     SoundFile sound(path);
     if (!sound.file)
         return;
-    std::vector<short> samples(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
-    sf_count_t read = sf_readf_short(sound.file, samples.data(), frames);
+    std::vector<short> samples;
+    const std::int64_t read = audio_detail::ReadFrames(sound.file, channels, frames, samples);
     if (read <= 0)
     {
         Log::Warning("Som ilegível: " + name);
         return;
     }
-    samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(channels));
-    ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    if (channels > 2)
-    {
-        // OpenAL only takes mono or stereo: mix the rest down to mono.
-        std::vector<short> mono(static_cast<std::size_t>(read));
-        for (std::size_t f = 0; f < mono.size(); ++f)
-        {
-            long sum = 0;
-            for (int c = 0; c < channels; ++c)
-                sum += samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
-            mono[f] = static_cast<short>(sum / channels);
-        }
-        samples = std::move(mono);
-    }
+    const ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     unsigned id = audio_detail::NewBuffer();
     if (id == 0)
         return;

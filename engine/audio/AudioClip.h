@@ -28,9 +28,15 @@ public:
     /// Sample frames (one per channel group).
     std::int64_t Samples() const { return frames; }
     bool IsEmpty() const { return frames <= 0 || frequency <= 0; }
+    /// A long clip (music, an environment's bed, a lullaby: from StreamFromSeconds on) is played from its
+    /// file through a short queue of buffers instead of being held decoded whole; short effects are.
+    bool IsStreamed() const { return streamed; }
+    static constexpr float StreamFromSeconds = 5;
 
-    /// Engine-internal: the OpenAL buffer, uploaded on first need; 0 when silent or empty.
+    /// Engine-internal: the OpenAL buffer, uploaded on first need; 0 when silent, empty or streamed.
     unsigned Buffer() const;
+    /// Engine-internal: the file, for a stream.
+    const std::string& Path() const { return path; }
 
 private:
     AudioClip(std::string name, std::string path);
@@ -42,6 +48,7 @@ private:
     int channels = 0;
     int frequency = 0;
     std::int64_t frames = 0;
+    bool streamed = false;
     mutable unsigned buffer = 0;
     mutable std::uint64_t bufferGeneration = 0;
 };

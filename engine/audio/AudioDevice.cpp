@@ -19,6 +19,7 @@ struct Backend
     ALCcontext* context = nullptr;
     bool tried = false;
     bool forcedSilent = false;
+    bool noOutput = false;
     std::uint64_t generation = 1;
     std::set<ALuint> sources;
     std::set<ALuint> buffers;
@@ -48,6 +49,8 @@ Backend::~Backend()
 void Backend::OpenNow()
 {
     tried = true;
+    if (noOutput)
+        return;
     if (!forcedSilent)
     {
         device = alcOpenDevice(nullptr);
@@ -123,6 +126,13 @@ void AudioDevice::Close()
     State().CloseNow();
 }
 
+void AudioDevice::PlayNothing()
+{
+    Backend& b = State();
+    b.CloseNow();
+    b.noOutput = true;
+}
+
 void AudioDevice::ForceSilentForTesting(bool silent)
 {
     Backend& b = State();
@@ -188,6 +198,17 @@ unsigned NewBuffer()
         return 0;
     State().buffers.insert(id);
     return id;
+}
+
+void DeleteBuffer(unsigned id, std::uint64_t generation)
+{
+    if (!backendAlive || id == 0)
+        return;
+    Backend& b = State();
+    if (generation != b.generation || !b.context || !b.buffers.erase(id))
+        return;
+    ALuint buffer = id;
+    alDeleteBuffers(1, &buffer);
 }
 
 void CheckError(const char* where)

@@ -20,6 +20,9 @@ public:
     /// Stops every source, frees every buffer and closes the device; the next use opens it again.
     /// Sources and clips stay usable (they upload again when the device comes back).
     static void Close();
+    /// For a run with no sound output at all (headless): no device is ever opened and no clip decoded, and
+    /// nothing is logged about it; sources keep their logical timing, as in any silent run.
+    static void PlayNothing();
     /// Tests: closes the device and takes (true) or leaves (false) the no-device path on the next use.
     static void ForceSilentForTesting(bool silent);
 };

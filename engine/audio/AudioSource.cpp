@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -72,7 +73,8 @@ void AudioSource::Send(Voice& voice, bool looping)
         alSourcef(voice.id, AL_GAIN, voice.sentGain = gain);
     if (p != voice.sentPitch)
         alSourcef(voice.id, AL_PITCH, voice.sentPitch = p);
-    if (int l = looping ? 1 : 0; l != voice.sentLoop)
+    // A stream loops by refilling from the file's start; OpenAL's own loop would replay its queue.
+    if (int l = looping && !voice.stream ? 1 : 0; l != voice.sentLoop)
         alSourcei(voice.id, AL_LOOPING, (voice.sentLoop = l) ? AL_TRUE : AL_FALSE);
 }
 
@@ -80,9 +82,26 @@ void AudioSource::StartVoice(Voice& voice, bool looping)
 {
     if (!audio_detail::Ready() || !Bind(voice))
         return;
+    if (voice.clip && voice.clip->IsStreamed())
+    {
+        if (!voice.stream || voice.stream->Clip() != voice.clip ||
+            voice.stream->Generation() != audio_detail::Generation())
+        {
+            alSourceStop(voice.id);
+            alSourcei(voice.id, AL_BUFFER, 0); // the old stream's buffers are free to go
+            voice.stream = std::make_shared<AudioStream>(voice.clip);
+        }
+        if (!voice.stream->Start(voice.id, voice.position, looping))
+            return;
+        Send(voice, looping);
+        alSourcePlay(voice.id);
+        audio_detail::CheckError("AudioSource::Play");
+        return;
+    }
     unsigned buffer = voice.clip ? voice.clip->Buffer() : 0;
     alSourceStop(voice.id);
     alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(buffer));
+    voice.stream.reset();
     if (buffer == 0)
         return;
     Send(voice, looping);
@@ -93,8 +112,9 @@ void AudioSource::StartVoice(Voice& voice, bool looping)
 
 void AudioSource::Release(Voice& voice)
 {
-    audio_detail::DeleteSource(voice.id, voice.generation);
+    audio_detail::DeleteSource(voice.id, voice.generation); // takes a stream's buffers off the source
     voice.id = 0;
+    voice.stream.reset();
 }
 
 void AudioSource::Play()
@@ -215,8 +235,14 @@ void AudioSource::SetTime(float seconds)
         return;
     }
     main.position = at;
-    if (AudioDevice::IsOpen() && main.id && main.generation == audio_detail::Generation())
+    if (!AudioDevice::IsOpen() || !main.id || main.generation != audio_detail::Generation())
+        return;
+    if (!main.stream)
         alSourcef(main.id, AL_SEC_OFFSET, static_cast<float>(at));
+    else if (state == PlayState::PLAYING)
+        StartVoice(main, loop); // a stream refills from the new place
+    else
+        alSourceStop(main.id); // paused: UnPause starts it again from the new place
 }
 
 void AudioSource::OnEnable()
@@ -269,8 +295,14 @@ void AudioSource::Update()
         return;
     if (state != PlayState::STOPPED)
         Send(main, loop);
+    if (state == PlayState::PLAYING && main.stream)
+        main.stream->Pump(main.id, loop);
     for (auto& v : oneShots)
+    {
         Send(v, false);
+        if (v.stream && !v.paused)
+            v.stream->Pump(v.id, false);
+    }
 }
 
 void AudioSource::OnApplicationPause(bool paused)

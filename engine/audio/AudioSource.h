@@ -10,6 +10,8 @@
 namespace engine
 {
 
+class AudioStream;
+
 /// Plays clips on its object. An object may carry several sources (fixed channels: GetComponents).
 ///
 /// Timing is logical: the play position advances with real time step by step (Time::UnscaledDeltaTime ×
@@ -74,6 +76,8 @@ private:
         unsigned id = 0; // OpenAL source; valid only in its generation
         std::uint64_t generation = 0;
         std::shared_ptr<const AudioClip> clip;
+        /// For a streamed clip: its queue of buffers on this voice's source.
+        std::shared_ptr<AudioStream> stream;
         double position = 0;
         float volumeScale = 1;
         bool paused = false;

@@ -103,6 +103,7 @@ protected:
         WriteTone(folder + "/sounds/musica.wav", 1.0f, 44100, 2);
         WriteTone(folder + "/sounds/click.wav", 0.2f, 22050, 1);
         WriteOggTone(folder + "/sounds/latido.ogg", 0.75f, 44100, 2);
+        WriteOggTone(folder + "/sounds/ambiente.ogg", 6.0f, 22050, 1); // long: streamed
         engine::Assets::SetFolder(folder);
         engine::AudioDevice::ForceSilentForTesting(GetParam() == Modo::SILENCIO);
         log = std::make_unique<engine::LogCapture>();
@@ -280,6 +281,49 @@ TEST_P(Audio, FourChannelsOnOneObjectAreIndependent)
     canais[1]->Play();
     EXPECT_TRUE(canais[1]->IsPlaying());
     EXPECT_FLOAT_EQ(canais[3]->volume, 0.3f);
+}
+
+TEST_P(Audio, ALongLoopIsStreamedAndKeepsTheSameLogicalTimeAsAShortOne)
+{
+    auto ambiente = AudioClip::Load("sounds/ambiente.ogg");
+    ASSERT_TRUE(ambiente->IsStreamed());
+    EXPECT_FALSE(AudioClip::Load("sounds/latido.ogg")->IsStreamed()) << "effects stay decoded whole";
+    EXPECT_EQ(ambiente->Buffer(), 0u) << "never decoded whole";
+    HeadlessGame game;
+    for (int i = 0; i < 100; ++i) // each play's buffers and file go back
+    {
+        auto& s = game.Spawn<AudioSource>();
+        s.clip = ambiente;
+        s.Play();
+        game.Step();
+        game.Destroy(s);
+    }
+    auto& source = game.Spawn<AudioSource>();
+    source.clip = ambiente;
+    source.loop = true;
+    source.Play();
+    game.AdvanceSeconds(6.5);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.GetTime(), 0.5f, 1e-3) << "round the loop";
+    source.SetTime(5.9f);
+    source.Pause();
+    source.SetTime(2);
+    source.UnPause();
+    game.Step(6);
+    EXPECT_NEAR(source.GetTime(), 2.1f, 1e-3);
+    // The clip swapped for a short one on the same source, and back, then played out without the loop.
+    source.clip = AudioClip::Load("sounds/bip.wav");
+    source.loop = false;
+    source.Play();
+    EXPECT_EQ(FramesUntilSilent(game, source), 30);
+    source.clip = ambiente;
+    source.SetTime(5.5f);
+    source.Play();
+    EXPECT_EQ(FramesUntilSilent(game, source), 30);
+    engine::AudioDevice::Close(); // a stream of a closed device is remade at the next play
+    source.Play();
+    game.Step(3);
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_P(Audio, ListenerVolumeRoundTripsAndClamps)
