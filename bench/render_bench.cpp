@@ -443,10 +443,11 @@ void FrameSpikes(benchmark::State& state)
         std::uint64_t from, to; // steps
         double worst = 0;
     };
-    // 60 steps a second: the arrow at 2 s, the cart at 3.5 s, back at 5.5 s, resizes at 7 s and 8.5 s.
+    // 60 steps a second: the arrow at 2 s, the cart at 3.5 s, its close button at 5.5 s, resizes at 7 s and
+    // 8.5 s.
     Phase phases[] = {{"switch_ms", 120, 210}, {"shop_ms", 210, 330}, {"resize_ms", 420, 600}};
     std::ofstream(folder + "/roteiro.txt")
-        << "wait 2\ntap 1185 360\nwait 1.5\ntap 1200 80\nwait 2\nkey Escape\n"
+        << "wait 2\ntap 1185 360\nwait 1.5\ntap 1200 80\nwait 2\ntap 1204 46\n"
            "wait 1.5\nresize 1600 900\nwait 1.5\nresize 1024 640\nwait 1.5\n"
            "quit\n";
     double others = 0;

@@ -269,10 +269,59 @@ void DrawList::ClearTarget(SDL_Color color)
     commands.push_back(c);
 }
 
-void DrawList::Replay(SDL_Renderer* renderer) const
+std::pair<std::size_t, std::size_t> DrawList::OffscreenSpan() const
 {
-    for (const Command& c : commands)
+    std::size_t from = commands.size();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].kind == Command::Kind::TARGET && commands[i].texture)
+        {
+            from = i;
+            break;
+        }
+    std::size_t to = from;
+    for (std::size_t i = from; i < commands.size(); ++i)
+        if (commands[i].kind == Command::Kind::TARGET && !commands[i].texture)
+            to = i + 1;
+    return {from, to > from ? to : from};
+}
+
+bool DrawList::OffscreenMatches(const DrawList& o, float tolerance) const
+{
+    const auto [from, to] = OffscreenSpan();
+    const auto [otherFrom, otherTo] = o.OffscreenSpan();
+    if (from == to || to - from != otherTo - otherFrom)
+        return false;
+    for (std::size_t i = 0; i < to - from; ++i)
     {
+        const Command& a = commands[from + i];
+        const Command& b = o.commands[otherFrom + i];
+        if (a.kind != b.kind || a.texture != b.texture || a.vertexCount != b.vertexCount ||
+            a.indexCount != b.indexCount)
+            return false;
+        // Compared as one-command lists: places within the tolerance, all else equal.
+        DrawList x, y;
+        x.commands.push_back(a);
+        y.commands.push_back(b);
+        x.commands[0].firstVertex = y.commands[0].firstVertex = 0;
+        x.commands[0].firstIndex = y.commands[0].firstIndex = 0;
+        x.vertices.assign(vertices.begin() + a.firstVertex, vertices.begin() + a.firstVertex + a.vertexCount);
+        y.vertices.assign(o.vertices.begin() + b.firstVertex,
+                          o.vertices.begin() + b.firstVertex + b.vertexCount);
+        x.indices.assign(indices.begin() + a.firstIndex, indices.begin() + a.firstIndex + a.indexCount);
+        y.indices.assign(o.indices.begin() + b.firstIndex, o.indices.begin() + b.firstIndex + b.indexCount);
+        if (!x.Matches(y, tolerance))
+            return false;
+    }
+    return true;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, std::size_t skipFrom, std::size_t skipTo) const
+{
+    for (std::size_t i = 0; i < commands.size(); ++i)
+    {
+        if (i >= skipFrom && i < skipTo)
+            continue;
+        const Command& c = commands[i];
         switch (c.kind)
         {
         case Command::Kind::COPY:

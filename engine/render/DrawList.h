@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -66,8 +68,14 @@ public:
     void Target(SDL_Texture* texture);
     void ClearTarget(SDL_Color color);
 
-    /// Issues every command on `renderer` in order.
-    void Replay(SDL_Renderer* renderer) const;
+    /// Issues every command on `renderer` in order, but those in [skipFrom, skipTo).
+    void Replay(SDL_Renderer* renderer, std::size_t skipFrom = 0, std::size_t skipTo = 0) const;
+
+    /// The commands drawn off the screen (a picture made in a render target, the blur's steps): from the
+    /// first target that is not the screen to the return to the screen after it; empty when none.
+    std::pair<std::size_t, std::size_t> OffscreenSpan() const;
+    /// Both lists' off-screen spans draw the same (within `tolerance` pixels): the targets still hold it.
+    bool OffscreenMatches(const DrawList& other, float tolerance) const;
 
     const std::vector<Command>& Commands() const { return commands; }
     /// Pixels the drawn commands cover on their targets (overlaps counted each time).

@@ -225,6 +225,8 @@ void Graphics::Resize(int width, int height)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     textures = std::make_unique<TextureCache>(renderer);
     shown.reset(); // its textures are gone
+    offscreenDrawn.reset();
+    shownTargetsMade = targetsMade = 0;
     Invalidate();
 }
 
@@ -284,7 +286,25 @@ bool Graphics::Show(DrawList& list)
         return false;
     }
     BeginFrame();
-    list.Replay(renderer);
+    // What was drawn off the screen is still in its targets when it would be drawn the same again (the
+    // blurred world behind the shop while only the shop moves): only the rest is drawn.
+    // Compared with the frame that last drew them, so slow drifts add up and are drawn in time.
+    const bool reuse = redrawOnlyChanges && offscreenDrawn && !invalid && targetsMade == shownTargetsMade &&
+                       textures->Destroyed() == shownDestroyed && ow == shownOutputWidth &&
+                       oh == shownOutputHeight && list.OffscreenMatches(*offscreenDrawn, redrawTolerance);
+    if (reuse)
+    {
+        const auto [from, to] = list.OffscreenSpan();
+        list.Replay(renderer, from, to);
+        ++offscreenReused;
+    }
+    else
+    {
+        list.Replay(renderer);
+        offscreenDrawn = std::make_unique<DrawList>(list);
+    }
+    shownTargetsMade = targetsMade;
+    shownDestroyed = textures->Destroyed();
     if (!shown)
         shown = std::make_unique<DrawList>();
     if (&list == recorded.get())

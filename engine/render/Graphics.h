@@ -99,6 +99,8 @@ public:
     /// Frames drawn and frames left out as unchanged so far.
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     std::uint64_t FramesSkipped() const { return framesSkipped; }
+    /// Frames drawn reusing what the frame before drew off the screen (the blurred world behind a panel).
+    std::uint64_t OffscreenReused() const { return offscreenReused; }
     /// A copy of the frame drawn so far (before Present in windowed mode), ARGB8888.
     SurfacePtr Capture() const;
     /// The colour of one pixel of the frame drawn so far.
@@ -142,7 +144,10 @@ private:
     std::uint64_t targetsMade = 0;
     SDL_Rect shownViewport{};
     int shownOutputWidth = 0, shownOutputHeight = 0;
-    std::uint64_t framesDrawn = 0, framesSkipped = 0;
+    std::uint64_t framesDrawn = 0, framesSkipped = 0, offscreenReused = 0;
+    std::uint64_t shownTargetsMade = 0, shownDestroyed = 0;
+    /// The last frame whose off-screen part was drawn.
+    std::unique_ptr<DrawList> offscreenDrawn;
     std::uint64_t frame = 0;
     bool landscapeOnly = false;
     bool videoInit = false;

@@ -53,9 +53,11 @@ bool ParseSvgSize(const std::string& path, Vector2& out)
         return false;
     std::size_t end = head.find('>', start);
     std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    auto number = [&](const char* attribute, float& value)
+    // Built once: a pattern costs more to build than to match, and every new picture asks.
+    static const std::regex widthRe("\\swidth\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+    static const std::regex heightRe("\\sheight\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+    auto number = [&](const std::regex& re, float& value)
     {
-        std::regex re(std::string("\\s") + attribute + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
         std::smatch m;
         if (!std::regex_search(tag, m, re))
             return false;
@@ -63,13 +65,13 @@ bool ParseSvgSize(const std::string& path, Vector2& out)
         return value > 0;
     };
     float w = 0, h = 0;
-    if (number("width", w) && number("height", h))
+    if (number(widthRe, w) && number(heightRe, h))
     {
         out = {w, h};
         return true;
     }
     std::smatch m;
-    std::regex box(
+    static const std::regex box(
         "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*[\"']");
     if (std::regex_search(tag, m, box))
     {
@@ -102,7 +104,10 @@ TextureCache::~TextureCache()
 void TextureCache::Destroy(Entry& entry)
 {
     if (entry.texture.texture)
+    {
         SDL_DestroyTexture(entry.texture.texture);
+        ++destroyed;
+    }
     entry.texture = {};
 }
 

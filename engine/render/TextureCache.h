@@ -86,6 +86,8 @@ public:
     bool CropMargins() const { return cropMargins; }
     /// Textures made so far: a frame that made one may look different with the same draw list.
     std::uint64_t Made() const { return made; }
+    /// Textures destroyed so far: a texture in a draw list may since be another one at the same address.
+    std::uint64_t Destroyed() const { return destroyed; }
     /// The part of a surface that is not fully transparent, with a transparent border of `margin` pixels
     /// kept where the surface has one (so edges blend as before); the whole surface when nothing is clear.
     static SDL_Rect OpaqueBounds(const SDL_Surface& surface, int margin = 2);
@@ -117,7 +119,7 @@ private:
     void Finish(Entry& entry, const std::string& asset);
     /// The ready texture of `info` closest in size to `bucket`, or nullptr.
     Entry* Nearest(Asset& info, int bucket);
-    static void Destroy(Entry& entry);
+    void Destroy(Entry& entry);
 
     SDL_Renderer* renderer;
     std::string folder;
@@ -126,6 +128,7 @@ private:
     std::uint64_t frame = 0;
     std::size_t rasterisations = 0;
     std::uint64_t made = 0;
+    std::uint64_t destroyed = 0;
     bool cropMargins = true;
     bool backgroundRasters = false;
     std::unique_ptr<Rasteriser> rasteriser;

@@ -1,5 +1,6 @@
 #include "DrawingFixture.h"
 
+#include "engine/render/BlurEffect.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -182,4 +183,33 @@ TEST_F(FrameTest, WhatIsJustOutOfViewIsMadeAheadAFewAFrame)
     beside.GetTransform().SetPosition({0, 0});
     EXPECT_TRUE(Near(Draw(100, 50), RED));
     EXPECT_EQ(graphics->Textures().Rasterisations(), 1u) << "made ahead: nothing left to make when it shows";
+}
+
+TEST_F(FrameTest, TheBlurredWorldIsNotDrawnAgainWhileOnlyWhatIsOverItMoves)
+{
+    auto& camera = MakeCamera(1);
+    auto& world = Sprite("vermelho.svg", {-1, 0}, {2, 2}); // left half red
+    auto& blur = camera.GetGameObject().AddComponent<engine::BlurEffect>();
+    blur.iterations = 3;
+    auto& canvas = game.TestScene().CreateObject("Canvas").AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {200, 100};
+    auto& panel = canvas.GetGameObject().CreateChild("Painel");
+    panel.AddComponent<engine::RectTransform>().Place({0, 0}, {150, 10}, {20, 20});
+    panel.AddComponent<engine::Image>().sprite = "quadrado.svg";
+    graphics->SetRedrawOnlyChanges(true);
+    game.GetEngine().Draw();
+    const engine::Color blurred = graphics->PixelAt(10, 50);
+    EXPECT_TRUE(Near(blurred, RED, 0.15f));
+
+    const auto reused = graphics->OffscreenReused();
+    panel.GetComponent<engine::RectTransform>()->Place({0, 0}, {120, 10}, {20, 20}); // the panel moves
+    game.GetEngine().Draw();
+    EXPECT_EQ(graphics->OffscreenReused(), reused + 1);
+    EXPECT_TRUE(Near(graphics->PixelAt(10, 50), blurred, 0.01f)) << "the blurred world is still there";
+    EXPECT_TRUE(Near(graphics->PixelAt(130, 80), engine::Color::White())) << "the panel in its new place";
+
+    world.GetTransform().SetPosition({1, 0}); // the world changes: drawn and blurred again
+    game.GetEngine().Draw();
+    EXPECT_EQ(graphics->OffscreenReused(), reused + 1);
+    EXPECT_FALSE(Near(graphics->PixelAt(10, 50), RED, 0.15f));
 }
