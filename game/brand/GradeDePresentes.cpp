@@ -58,6 +58,7 @@ void GradeDePresentes::ExibeGradeDePresentes(Personagem& persona)
         engine::GameObject* slot = fundo->Find("Presentes/Presente" + std::to_string(i + 1));
         if (!slot)
             continue;
+        slot->SetActive(true);
         auto* imagem = slot->GetComponent<engine::Image>();
         engine::GameObject* particulas = slot->Find("Particulas");
         auto* clique = slot->GetComponent<CliquePresente>();
@@ -89,6 +90,14 @@ void GradeDePresentes::ExibeGradeDePresentes(Personagem& persona)
             particulas->SetActive(true);
         presente.SetAberto(1);
         presente.Save();
+    }
+    // A character with fewer gifts than the last one shown: its empty slots must not keep that one's gifts.
+    for (std::size_t i = presentes->size() + 1;; ++i)
+    {
+        engine::GameObject* slot = fundo->Find("Presentes/Presente" + std::to_string(i));
+        if (!slot)
+            break;
+        slot->SetActive(false);
     }
 }
 

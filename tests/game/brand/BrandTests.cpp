@@ -263,6 +263,13 @@ TEST_F(BrandTest, TheGiftGridFadesUnearnedGiftsAndOpensNewOnesOnce)
 
     componente.ExibeGradeDePresentes(*config.Tavo());
     EXPECT_FALSE(particulas(0)); // only once
+
+    // Nuvela has two gifts: the third slot no longer shows Tavo's, and comes back with him.
+    componente.ExibeGradeDePresentes(*config.Nuvela());
+    EXPECT_TRUE(presentes.GetChild(1).ActiveSelf());
+    EXPECT_FALSE(presentes.GetChild(2).ActiveSelf());
+    componente.ExibeGradeDePresentes(*config.Tavo());
+    EXPECT_TRUE(presentes.GetChild(2).ActiveSelf());
 }
 
 namespace
