@@ -17,6 +17,7 @@
 #include "game/screens/BackgroundManager.h"
 #include "game/shop/ItemMovimento.h"
 #include "game/shop/ItensSeletor.h"
+#include "game/ui/Balancar.h"
 #include "game/ui/BotaoSeletor.h"
 #include "game/ui/SpeedRandom.h"
 #include "game/ui/SpriteRandom.h"
@@ -106,6 +107,45 @@ void MontarNuvens(engine::GameObject& quintal)
     espelho.changeFlipX = true;
 }
 
+/// Scenery that looks like it could be touched answers a tap: the kitchen's bowls and the pet shop's tub are
+/// their own pictures over the background (its painting keeps their mat and shadows) and rock with a boing.
+void MontarCenarioTocavel(engine::GameObject& fundo, Ambiente ambiente)
+{
+    struct Peca
+    {
+        Ambiente ambiente;
+        const char* nome;
+        const char* arte;
+        /// The picture's box on the 1280 × 720 design, pixels, y down (its viewBox).
+        float x, y, largura, altura;
+        float angulo;
+    };
+    constexpr float unidade = larguraFundo / 1280; // strip units per design pixel
+    for (const Peca& p :
+         {Peca{Ambiente::COZINHA, "TigelaRacao", "art/cozinha/tigela_racao.svg", 920, 582, 140, 76, 9},
+          Peca{Ambiente::COZINHA, "TigelaAgua", "art/cozinha/tigela_agua.svg", 1060, 588, 130, 68, 9},
+          Peca{Ambiente::PETSHOP, "Banheira", "art/petshop/banheira.svg", 870, 310, 400, 296, 3}})
+    {
+        if (p.ambiente != ambiente)
+            continue;
+        // The object stands at the picture's foot, so it rocks on its base.
+        engine::GameObject& base = fundo.CreateChild(p.nome);
+        base.GetTransform().SetLocalPosition(
+            {(p.x + p.largura / 2 - 640) * unidade, (360 - (p.y + p.altura)) * unidade});
+        const engine::Vector2 tamanho{p.largura * unidade, p.altura * unidade};
+        // On the object itself, hung from its foot: it gives the tap area its drawing order too.
+        auto& sprite = base.AddComponent<engine::SpriteRenderer>(p.arte, tamanho);
+        sprite.pivot = {0.5f, 0};
+        sprite.SetSortingLayer("Fundo");
+        sprite.sortingOrder = 1;
+        auto& area = base.AddComponent<engine::BoxCollider2D>();
+        area.size = tamanho;
+        area.offset = {0, tamanho.y / 2};
+        base.AddComponent<Balancar>().angulo = p.angulo;
+        Fonte(base, "boing.ogg", 1, false, false);
+    }
+}
+
 BackgroundManager& MontarFaixa(engine::Scene& scene)
 {
     engine::GameObject& raiz = scene.CreateObject("Fundos");
@@ -131,6 +171,7 @@ BackgroundManager& MontarFaixa(engine::Scene& scene)
             sprite.bleedInset = {0.004f, 0.01f};
         if (f.ambiente == Ambiente::QUINTAL)
             MontarNuvens(fundo);
+        MontarCenarioTocavel(fundo, f.ambiente);
         auto& ambiente = fundo.AddComponent<BackgroundAmbiente>();
         ambiente.id_fundo = f.ambiente;
         ambiente.audioClipFundo = cena::Som(f.som);

@@ -297,7 +297,7 @@ Zunko& MontarZunko(engine::Scene& scene)
     estrelas.angularVelocity = 120;
     estrelas.endColor = {1, 1, 1, 0};
     estrelas.maxParticles = 40;
-    brilho.AddComponent<engine::AudioSource>().clip = cena::Som("brilho.ogg");
+    brilho.AddComponent<engine::AudioSource>().clip = cena::Som("tutorial_passo.ogg"); // a soft chime
 
     auto& zunko = objeto.AddComponent<Zunko>();
     zunko.sujeiras = {&sujeira1, &sujeira2, &sujeira3};

@@ -8,10 +8,13 @@
 #include "game/core/BalaoNotificacao.h"
 #include "game/core/ZunkoStatus.h"
 #include "game/data/PlacarMoedas.h"
+#include "game/scenes/CenaBackgrounds.h"
 #include "game/screens/AmbienteManager.h"
 #include "game/screens/BotaoManager.h"
 #include "game/shop/ItensSeletor.h"
+#include "game/ui/Balancar.h"
 
+#include <cmath>
 #include <tuple>
 
 using zunko::TelaManager;
@@ -144,4 +147,54 @@ TEST_F(FluxoTest, EarnedCoinsFlyIntoTheCounterOneByOne)
     EXPECT_EQ(ultima.GetComponentInChildren<engine::Text>(true)->text, "+25");
     game->AdvanceSeconds(2);
     EXPECT_EQ(placar.MoedasVoando(), 0);
+}
+
+// The kitchen's bowls and the pet shop's tub are their own pictures: a tap rocks the one under the finger
+// (back upright once it settles); the others stay still.
+TEST_F(FluxoTest, TheBowlsAndTheTubRockWhenTapped)
+{
+    JogoSalvo(zunko::Ambiente::COZINHA, 200);
+    AbrirZunko();
+    engine::Scene& fundos = *engine::SceneManager::GetScene(zunko::nomeCenaBackgrounds);
+    // Press and release in one frame, as a touchpad tap or `xdotool click` gives them.
+    auto tocar = [&](engine::Vector2 p)
+    {
+        game->PointerDown(p.x, p.y);
+        game->PointerUp(p.x, p.y);
+        game->Step();
+    };
+    struct Caso
+    {
+        zunko::Ambiente ambiente;
+        const char* tocada;
+        engine::Vector2 ponto; // window pixels
+        const char* parada;
+    };
+    for (const Caso& caso : {Caso{zunko::Ambiente::COZINHA,
+                                  "Fundos/Faixa/Cozinha/TigelaRacao",
+                                  {990, 625},
+                                  "Fundos/Faixa/Cozinha/TigelaAgua"},
+                             Caso{zunko::Ambiente::PETSHOP,
+                                  "Fundos/Faixa/PetShop/Banheira",
+                                  {1070, 480},
+                                  "Fundos/Faixa/Cozinha/TigelaRacao"}})
+    {
+        SCOPED_TRACE(caso.tocada);
+        if (zunko::Hub::AmbienteManager()->GetCurrentAmbiente() != caso.ambiente)
+        {
+            tocar({1196, 360}); // the right environment arrow
+            game->AdvanceSeconds(2);
+        }
+        ASSERT_EQ(zunko::Hub::AmbienteManager()->GetCurrentAmbiente(), caso.ambiente);
+        engine::GameObject* tocada = fundos.Find(caso.tocada);
+        engine::GameObject* parada = fundos.Find(caso.parada);
+        ASSERT_TRUE(tocada && parada);
+        tocar(caso.ponto);
+        EXPECT_TRUE(tocada->GetComponent<zunko::Balancar>()->Balancando());
+        EXPECT_FALSE(parada->GetComponent<zunko::Balancar>()->Balancando());
+        game->AdvanceSeconds(0.05); // near the first swing's top
+        EXPECT_GT(std::fabs(tocada->GetTransform().LocalRotation()), 0.5f);
+        game->AdvanceSeconds(0.8);
+        EXPECT_FLOAT_EQ(tocada->GetTransform().LocalRotation(), 0);
+    }
 }
