@@ -16,7 +16,7 @@ namespace engine
 
 void AnimationModule::Run(Phase)
 {
-    auto due = animators;
+    due.assign(animators.begin(), animators.end());
     for (auto& h : due)
         if (Animator* a = h.Get(); a && a->IsActiveAndEnabled() && !a->IsDestroyMarked())
         {
@@ -354,6 +354,17 @@ bool ReadFloat(GameObject& target, AnimatedProperty property, float& out)
     return false;
 }
 
+/// f on each live component of `target` that is a T, in order; unlike GetComponents, allocates nothing (this
+/// runs for every track of every animator each frame).
+template <class T, class F>
+void EachOf(GameObject& target, F&& f)
+{
+    const auto& list = target.Components();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(list[i].get()); t && !list[i]->IsDestroyMarked())
+            f(t);
+}
+
 void WriteFloat(GameObject& target, AnimatedProperty property, float v)
 {
     Transform& tr = target.GetTransform();
@@ -378,19 +389,20 @@ void WriteFloat(GameObject& target, AnimatedProperty property, float v)
     case AnimatedProperty::COLOR_G:
     case AnimatedProperty::COLOR_B:
     case AnimatedProperty::COLOR_A:
-        for (ColorTarget* c : target.GetComponents<ColorTarget>())
-        {
-            Color color = c->GetColor();
-            float& channel = property == AnimatedProperty::COLOR_R   ? color.r
-                             : property == AnimatedProperty::COLOR_G ? color.g
-                             : property == AnimatedProperty::COLOR_B ? color.b
-                                                                     : color.a;
-            if (channel != v)
-            {
-                channel = v;
-                c->SetColor(color);
-            }
-        }
+        EachOf<ColorTarget>(target,
+                            [&](ColorTarget* c)
+                            {
+                                Color color = c->GetColor();
+                                float& channel = property == AnimatedProperty::COLOR_R   ? color.r
+                                                 : property == AnimatedProperty::COLOR_G ? color.g
+                                                 : property == AnimatedProperty::COLOR_B ? color.b
+                                                                                         : color.a;
+                                if (channel != v)
+                                {
+                                    channel = v;
+                                    c->SetColor(color);
+                                }
+                            });
         break;
     case AnimatedProperty::SPRITE:
     case AnimatedProperty::ACTIVE:
@@ -400,9 +412,12 @@ void WriteFloat(GameObject& target, AnimatedProperty property, float v)
 
 void WriteSprite(GameObject& target, const std::string& sprite)
 {
-    for (SpriteTarget* s : target.GetComponents<SpriteTarget>())
-        if (s->GetSprite() != sprite)
-            s->SetSprite(sprite);
+    EachOf<SpriteTarget>(target,
+                         [&](SpriteTarget* s)
+                         {
+                             if (s->GetSprite() != sprite)
+                                 s->SetSprite(sprite);
+                         });
 }
 
 void WriteActive(GameObject& target, bool active)
@@ -463,32 +478,54 @@ void Animator::Sample()
     else
         t = std::min(t, length);
 
+    const auto index = static_cast<std::size_t>(current);
+    if (defaultsRecorded.size() < states.size())
+        defaultsRecorded.resize(states.size(), false);
+    const bool recorded = defaultsRecorded[index];
+    bool all = true; // every default of this state's tracks is known after this pass
     for (const auto& track : clip.FloatTracks())
         if (GameObject* target = Resolve(track.path))
         {
-            if (auto key = std::make_pair(track.path, track.property); !defaults.count(key))
-            {
-                DefaultValue d;
-                if (ReadFloat(*target, track.property, d.number))
-                    defaults[key] = d;
-            }
+            if (!recorded)
+                if (auto key = std::make_pair(track.path, track.property); !defaults.count(key))
+                {
+                    DefaultValue d;
+                    if (ReadFloat(*target, track.property, d.number))
+                        defaults[key] = d;
+                    else
+                        all = false;
+                }
             WriteFloat(*target, track.property, AnimationClip::Sample(track.keys, t));
         }
+        else
+            all = false;
     for (const auto& track : clip.SpriteTracks())
         if (GameObject* target = Resolve(track.path))
         {
-            if (auto key = std::make_pair(track.path, AnimatedProperty::SPRITE); !defaults.count(key))
-                if (auto* s = target->GetComponent<SpriteTarget>())
-                    defaults[key].sprite = s->GetSprite();
+            if (!recorded)
+                if (auto key = std::make_pair(track.path, AnimatedProperty::SPRITE); !defaults.count(key))
+                {
+                    if (auto* s = target->GetComponent<SpriteTarget>())
+                        defaults[key].sprite = s->GetSprite();
+                    else
+                        all = false;
+                }
             WriteSprite(*target, AnimationClip::SampleStep(track.keys, t));
         }
+        else
+            all = false;
     for (const auto& track : clip.ActiveTracks())
         if (GameObject* target = Resolve(track.path))
         {
-            if (auto key = std::make_pair(track.path, AnimatedProperty::ACTIVE); !defaults.count(key))
-                defaults[key].active = target->ActiveSelf();
+            if (!recorded)
+                if (auto key = std::make_pair(track.path, AnimatedProperty::ACTIVE); !defaults.count(key))
+                    defaults[key].active = target->ActiveSelf();
             WriteActive(*target, AnimationClip::SampleStep(track.keys, t));
         }
+        else
+            all = false;
+    if (!recorded && all)
+        defaultsRecorded[index] = true;
 }
 
 } // namespace engine

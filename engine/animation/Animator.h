@@ -147,6 +147,9 @@ private:
     // Runtime, not copied.
     int current = -1;
     int sampledState = -1;
+    /// Per state: every track's default is already recorded (entries of `defaults` never go), so Sample
+    /// need not look them up again each frame.
+    std::vector<bool> defaultsRecorded;
     float time = 0;
     bool justEntered = false;
     std::vector<std::string> pending;
@@ -163,6 +166,10 @@ public:
     void Run(Phase phase) override;
 
     std::vector<Handle<Animator>> animators;
+
+private:
+    /// This frame's animators (enabling one during the pass waits for the next); kept for its memory.
+    std::vector<Handle<Animator>> due;
 };
 
 } // namespace engine
