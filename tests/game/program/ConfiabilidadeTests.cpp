@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <sys/mount.h>
@@ -196,17 +198,22 @@ TEST(Confiabilidade, KilledAtAnyMomentTheSaveIsWholeAndStartsAgain)
     SalvoInicial(modelo);
     const std::string roteiro = Escrever(modelo + "/roteiro.txt", roteiroCuidados);
 
-    // Learn how long a whole session takes here (sanitizers, a loaded machine), to kill within it.
-    const auto inicio = std::chrono::steady_clock::now();
+    // Learn how long a whole session takes here (sanitizers, a loaded machine), to kill within it: the
+    // shorter of two sessions, less a tenth, so a first slow run does not let most kills come too late.
+    int duracaoMs = std::numeric_limits<int>::max();
+    for (int medida = 0; medida < 2; ++medida)
     {
+        const auto inicio = std::chrono::steady_clock::now();
         const std::string pasta = NovaPasta("zunko-medida");
         fs::copy_file(modelo + "/zunkopet.sqlite3", pasta + "/zunkopet.sqlite3");
         ASSERT_TRUE(SemErro(Executar({Jogo(pasta, {"--script", roteiro})})));
         fs::remove_all(pasta);
+        duracaoMs =
+            std::min(duracaoMs, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::steady_clock::now() - inicio)
+                                                     .count()));
     }
-    const int duracaoMs = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio)
-            .count());
+    duracaoMs = std::max(100, duracaoMs * 9 / 10);
 
     std::atomic<int> proxima{0};
     std::mutex falhasMutex;
