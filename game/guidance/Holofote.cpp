@@ -60,7 +60,9 @@ bool Holofote::PosicaoDoAlvo(engine::Vector2& posicao) const
         pixel = camera->WorldToScreenPoint(o->GetTransform().Position());
     else
         return false;
-    posicao = canvas->ScreenToCanvas(pixel);
+    // From the point the light keeps to, so a new window shape (which moves both alike) is no movement.
+    const engine::Vector2 tela = canvas->Size();
+    posicao = canvas->ScreenToCanvas(pixel) - engine::Vector2{ancora.x * tela.x, ancora.y * tela.y};
     return true;
 }
 

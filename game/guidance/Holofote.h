@@ -55,13 +55,13 @@ public:
 private:
     engine::Handle<engine::GameObject> alvo;
     bool seguindo = false;
-    /// The target's place on the canvas when it was first seen.
+    /// The target's place when it was first seen, canvas pixels from the point `ancora` names.
     engine::Vector2 origemAlvo;
     engine::Vector2 deslocamento;
     float abertura = 0;
     engine::Rect area;
 
-    /// The target's place on the canvas, or false when it is gone or hidden.
+    /// The target's place (canvas pixels from the point `ancora` names), or false when it is gone or hidden.
     bool PosicaoDoAlvo(engine::Vector2& posicao) const;
     void Dispor();
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -346,7 +347,7 @@ TEST_F(TutorialTest, DoghouseStepKeepsTheEnvironmentArrowsBlocked)
 }
 
 // The sponge's spotlight moves with the sponge as it is dragged, closes when the sponge is hidden (no lit
-// empty place left behind) and opens again where the sponge comes back.
+// empty place left behind), opens again where the sponge comes back and stays on it through a resize.
 TEST_F(TutorialTest, TheSpotlightFollowsItsTargetAndGoesAwayWithIt)
 {
     AbrirZunko();
@@ -397,6 +398,12 @@ TEST_F(TutorialTest, TheSpotlightFollowsItsTargetAndGoesAwayWithIt)
     game->AdvanceSeconds(0.4);
     EXPECT_FLOAT_EQ(luz.Abertura(), 1);
     EXPECT_TRUE(luz.Area().Contains(NoCanvas(inicio))) << "open again on the sponge";
+
+    // A new window shape moves the sponge on the canvas, and the light with it: that is no follow offset.
+    engine::Screen::SetFallbackSize(1024, 768);
+    game->Step(2);
+    EXPECT_TRUE(luz.Area().Contains(NoCanvas(inicio))) << "still on the sponge at 4:3";
+    engine::Screen::SetFallbackSize(1280, 720);
 }
 
 TEST_F(TutorialTest, EveryStepHasATextAnArrowAndATargetAndThereAreNoExtraNextCallsAtTheEnd)
