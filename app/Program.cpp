@@ -73,6 +73,19 @@ Program::Program(Options options_, engine::InputScript script_)
         graphics->SetRedrawTolerance(0.25f);
         // A resize or a growing panel draws the old sizes until the new ones are made off this thread.
         graphics->Textures().SetBackgroundRasters(true);
+#ifndef __EMSCRIPTEN__
+        // Pictures made once are read back at the next start instead of being made again.
+        const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+        const char* home = std::getenv("HOME");
+        std::string cache = !options.dataDir.empty() ? options.dataDir + "/imagens"
+                            : cacheHome && *cacheHome == '/'
+                                ? std::string(cacheHome) + "/" + settings.dataFolderName
+                            : home && *home == '/' ? std::string(home) + "/.cache/" + settings.dataFolderName
+                                                   : std::string();
+        if (!cache.empty() && options.dataDir.empty())
+            cache += "/imagens";
+        graphics->Textures().SetDiskCache(cache);
+#endif
         // The installed theme's icon, else the game's own among its files.
         std::string icon = engine::Install::IconFile("128x128");
         graphics->SetWindowIcon(icon.empty() ? engine::Assets::Path("art/ui_pet/icone.svg") : icon);

@@ -29,6 +29,9 @@ public:
         int width = 0, height = 0;
         /// Leave out the clear margins (see TextureCache::OpaqueBounds).
         bool crop = false;
+        /// Where rasters are kept between runs (keyed by the file's content, the size and the crop);
+        /// empty: not kept.
+        std::string cacheFolder;
         // Out, once `done`.
         SurfacePtr surface;
         /// Where `surface` lies in the whole raster, and the whole raster's size.
@@ -50,6 +53,8 @@ public:
     void Wait(const std::shared_ptr<Job>& job);
     /// The work of a job, on the calling thread.
     static void Run(Job& job);
+    /// Removes the oldest kept rasters of `folder` until they take at most `maxBytes`.
+    static void TrimCache(const std::string& folder, std::uintmax_t maxBytes);
 
 private:
     void Work();

@@ -201,6 +201,7 @@ void TextureCache::Start(Entry& entry, const Asset& info, int bucket)
         job->width = std::max(1, static_cast<int>(std::lround(info.natural.x * scale)));
         job->height = std::max(1, static_cast<int>(std::lround(info.natural.y * scale)));
         job->crop = cropMargins;
+        job->cacheFolder = diskCache;
     }
     entry.job = job;
     rasteriser->Submit(std::move(job));
@@ -272,6 +273,13 @@ const TextureCache::Texture* TextureCache::Get(const std::string& asset, float w
     }
     needed.emplace_back(asset, bucket);
     return nullptr;
+}
+
+void TextureCache::SetDiskCache(const std::string& folder)
+{
+    diskCache = folder;
+    if (!folder.empty())
+        Rasteriser::TrimCache(folder, 64ull << 20);
 }
 
 void TextureCache::WaitPending()

@@ -58,6 +58,9 @@ public:
     /// New sizes of a picture that has a texture are made in the background, the old size drawn till then
     /// (a window being resized, a panel growing): off by default, so every frame is whole at once.
     void SetBackgroundRasters(bool on) { backgroundRasters = on; }
+    /// Keeps SVG rasters in `folder` between runs, keyed by the file's content and the size (empty: off);
+    /// the oldest go beyond 64 MiB.
+    void SetDiskCache(const std::string& folder);
 
     /// A texture made by the caller (rendered text, generated shapes), kept under `key` while it is used
     /// at least once every `keepFrames` frames. `make` runs only when the key is not cached; a null
@@ -131,6 +134,7 @@ private:
     std::uint64_t destroyed = 0;
     bool cropMargins = true;
     bool backgroundRasters = false;
+    std::string diskCache;
     std::unique_ptr<Rasteriser> rasteriser;
     /// (asset, step) of what the frame needs and waits for.
     std::vector<std::pair<std::string, int>> needed;

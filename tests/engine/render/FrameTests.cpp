@@ -2,14 +2,19 @@
 
 #include "engine/render/BlurEffect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using engine::SpriteRenderer;
 using engine::Vector2;
@@ -212,4 +217,47 @@ TEST_F(FrameTest, TheBlurredWorldIsNotDrawnAgainWhileOnlyWhatIsOverItMoves)
     game.GetEngine().Draw();
     EXPECT_EQ(graphics->OffscreenReused(), reused + 1);
     EXPECT_FALSE(Near(graphics->PixelAt(10, 50), RED, 0.15f));
+}
+
+TEST_F(FrameTest, RastersKeptOnDiskAreReadBackTheSameAndABrokenOneIsMadeAgain)
+{
+    WriteLayer("camada.svg");
+    const std::string cache = folder + "/cache";
+    auto run = [&]
+    {
+        auto job = std::make_unique<engine::Rasteriser::Job>();
+        job->path = folder + "/camada.svg";
+        job->svg = true;
+        job->width = 100;
+        job->height = 50;
+        job->crop = true;
+        job->cacheFolder = cache;
+        engine::Rasteriser::Run(*job);
+        return job;
+    };
+    const auto first = run();
+    const engine::Rasteriser::Job& made = *first;
+    ASSERT_TRUE(made.surface);
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+
+    auto same = [&](const engine::Rasteriser::Job& job)
+    {
+        if (!job.surface || job.surface->w != made.surface->w || job.surface->h != made.surface->h ||
+            !SDL_RectEquals(&job.part, &made.part) || job.fullWidth != 100 || job.fullHeight != 50)
+            return false;
+        for (int y = 0; y < job.surface->h; ++y)
+            if (std::memcmp(static_cast<const char*>(job.surface->pixels) + y * job.surface->pitch,
+                            static_cast<const char*>(made.surface->pixels) + y * made.surface->pitch,
+                            static_cast<std::size_t>(job.surface->w) * 4) != 0)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(same(*run())) << "read back";
+    std::filesystem::resize_file(kept[0], 40); // cut short
+    EXPECT_TRUE(same(*run())) << "made again";
+    WriteSvg("camada.svg", 200, 100, "#00ff00"); // another picture under the same name: another key
+    EXPECT_FALSE(same(*run()));
 }
