@@ -54,7 +54,8 @@ struct Medida
     bool ok = false;
 };
 
-/// Starts the program on the pet's screen for three seconds of play and watches it until it ends.
+/// Starts the program on the pet's screen for ten seconds of play (long enough for the pictures made ahead
+/// after the first frame, so the figure is the settled screen's) and watches it until it ends.
 /// Headless, `desenha` takes a screenshot of the last frame (the only drawing a headless run does).
 Medida Medir(bool headless, bool desenha)
 {
@@ -64,7 +65,7 @@ Medida Medir(bool headless, bool desenha)
     if (!mkdtemp(pasta.data()))
         return {};
     std::vector<std::string> args = {programa.string(), "--quiet", "--seed",   "1",  "--data-dir", pasta,
-                                     "--scene",         "Zunko",   "--frames", "180"};
+                                     "--scene",         "Zunko",   "--frames", "600"};
     if (headless)
         args.push_back("--headless");
     if (desenha)
