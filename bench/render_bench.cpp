@@ -384,7 +384,8 @@ std::string RunToExit(const std::vector<std::string>& args)
     return seen;
 }
 
-void StartToFirstFrame(benchmark::State& state, bool headless)
+/// Warm: the pictures the program keeps between runs are there (a returning player); cold: removed first.
+void StartToFirstFrame(benchmark::State& state, bool headless, bool cold)
 {
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     {
@@ -404,6 +405,11 @@ void StartToFirstFrame(benchmark::State& state, bool headless)
     Side gameSide, bareSide;
     for (auto _ : state)
     {
+        if (cold)
+        {
+            std::error_code gone;
+            std::filesystem::remove_all(folder + "/imagens", gone);
+        }
         const ChildRun g = RunToFirstFrame(game, headless);
         const ChildRun b = RunToFirstFrame(bare, headless);
         if (!g.ok || !b.ok)
@@ -428,7 +434,8 @@ void StartToFirstFrame(benchmark::State& state, bool headless)
 
 /// The program windowed through a script that switches environments, opens and closes the shop and resizes
 /// the window; the slowest pass of the loop in each (the program logs those over 33 ms, with their step).
-void FrameSpikes(benchmark::State& state)
+/// Cold: no picture kept from an earlier run; warm: the same run played once before.
+void FrameSpikes(benchmark::State& state, bool warm)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     {
@@ -451,11 +458,22 @@ void FrameSpikes(benchmark::State& state)
            "wait 1.5\nresize 1600 900\nwait 1.5\nresize 1024 640\nwait 1.5\n"
            "quit\n";
     double others = 0;
+    const std::vector<std::string> program{
+        ZUNKO_PROGRAM, "--verbose", "--seed", "1",        "--data-dir",
+        folder,        "--scene",   "Zunko",  "--script", folder + "/roteiro.txt"};
     for (auto _ : state)
     {
+        std::error_code gone;
+        std::filesystem::remove_all(folder + "/imagens", gone);
+        if (warm)
+        {
+            state.PauseTiming();
+            SavedGame(folder);
+            RunToExit(program);
+            state.ResumeTiming();
+        }
         SavedGame(folder);
-        const std::string log = RunToExit({ZUNKO_PROGRAM, "--verbose", "--seed", "1", "--data-dir", folder,
-                                           "--scene", "Zunko", "--script", folder + "/roteiro.txt"});
+        const std::string log = RunToExit(program);
         std::istringstream lines(log);
         std::string line;
         while (std::getline(lines, line))
@@ -488,12 +506,17 @@ void FrameSpikes(benchmark::State& state)
 BENCHMARK(Sprites300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PetScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PetScreenIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
-BENCHMARK_CAPTURE(StartToFirstFrame, Windowed, false)
+BENCHMARK_CAPTURE(StartToFirstFrame, WindowedCold, false, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
-BENCHMARK(FrameSpikes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(StartToFirstFrame, Headless, true)
+BENCHMARK_CAPTURE(StartToFirstFrame, Windowed, false, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(FrameSpikes, Cold, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(FrameSpikes, Warm, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(StartToFirstFrame, Headless, true, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
