@@ -128,9 +128,13 @@ bool LoadCached(Rasteriser::Job& job, const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     CacheHeader h;
+    // A damaged or foreign file is made again: the kept part must lie inside the picture and be what is
+    // stored (at least one pixel, for a picture with nothing to show).
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, "ZRC1", 4) != 0 ||
         h.width <= 0 || h.height <= 0 || h.width > 8192 || h.height > 8192 || h.fullWidth != job.width ||
-        h.fullHeight != job.height)
+        h.fullHeight != job.height || h.partX < 0 || h.partY < 0 || h.partW < 0 || h.partH < 0 ||
+        h.partX > h.fullWidth - h.partW || h.partY > h.fullHeight - h.partH ||
+        h.width != std::max(h.partW, 1) || h.height != std::max(h.partH, 1))
         return false;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, h.format));
     if (!surface || surface->format->BytesPerPixel != 4)

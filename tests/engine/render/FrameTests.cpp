@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -258,6 +259,14 @@ TEST_F(FrameTest, RastersKeptOnDiskAreReadBackTheSameAndABrokenOneIsMadeAgain)
     EXPECT_TRUE(same(*run())) << "read back";
     std::filesystem::resize_file(kept[0], 40); // cut short
     EXPECT_TRUE(same(*run())) << "made again";
+    {
+        // A kept part said to lie outside the picture.
+        std::fstream damaged(kept[0], std::ios::in | std::ios::out | std::ios::binary);
+        const std::int32_t outside = 1000;
+        damaged.seekp(24);
+        damaged.write(reinterpret_cast<const char*>(&outside), sizeof outside);
+    }
+    EXPECT_TRUE(same(*run())) << "a header that does not fit is made again";
     WriteSvg("camada.svg", 200, 100, "#00ff00"); // another picture under the same name: another key
     EXPECT_FALSE(same(*run()));
 }
