@@ -276,12 +276,19 @@ struct ChildRun
     bool ok = false;
 };
 
-ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
+/// A child whose stderr is read through `err` (stdout goes nowhere); pid -1 when it could not start.
+struct Child
 {
+    pid_t pid = -1;
+    int err = -1;
+};
+
+Child Spawn(const std::vector<std::string>& args, bool headless)
+{
+    Child child;
     int pipeFds[2];
-    ChildRun run;
     if (pipe(pipeFds) != 0)
-        return run;
+        return child;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
@@ -301,7 +308,6 @@ ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    const double start = Seconds(CLOCK_MONOTONIC);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -309,13 +315,25 @@ ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
     if (spawned != 0)
     {
         close(pipeFds[0]);
-        return run;
+        return child;
     }
+    child.pid = pid;
+    child.err = pipeFds[0];
+    return child;
+}
+
+ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
+{
+    ChildRun run;
+    const double start = Seconds(CLOCK_MONOTONIC);
+    const Child child = Spawn(args, headless);
+    if (child.pid < 0)
+        return run;
     std::string seen;
     char buffer[4096];
     for (;;)
     {
-        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        const ssize_t n = read(child.err, buffer, sizeof buffer);
         if (n <= 0)
             break;
         seen.append(buffer, static_cast<std::size_t>(n));
@@ -323,7 +341,7 @@ ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
         {
             run.wall = Seconds(CLOCK_MONOTONIC) - start;
             // Every thread of the child so far (utime + stime, fields 14 and 15).
-            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::ifstream stat("/proc/" + std::to_string(child.pid) + "/stat");
             std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
             std::istringstream fields(text.substr(text.rfind(')') + 2));
             std::string field;
@@ -336,51 +354,27 @@ ChildRun RunToFirstFrame(const std::vector<std::string>& args, bool headless)
             break;
         }
     }
-    kill(pid, SIGKILL);
+    kill(child.pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
-    close(pipeFds[0]);
+    waitpid(child.pid, &status, 0);
+    close(child.err);
     return run;
 }
 
 /// Runs a child to its end and gives what it wrote on stderr.
 std::string RunToExit(const std::vector<std::string>& args)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+    const Child child = Spawn(args, false);
+    if (child.pid < 0)
         return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    env.emplace_back("ALSOFT_DRIVERS=null");
-    env.emplace_back("SDL_AUDIODRIVER=dummy");
-    std::vector<char*> argv, envp;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
     std::string seen;
-    if (spawned == 0)
-    {
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            seen.append(buffer, static_cast<std::size_t>(n));
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    close(pipeFds[0]);
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(child.err, buffer, sizeof buffer)) > 0)
+        seen.append(buffer, static_cast<std::size_t>(n));
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    close(child.err);
     return seen;
 }
 
