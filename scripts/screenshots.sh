@@ -33,7 +33,7 @@ shot() {
     printf '%s\nscreenshot %s\nquit\n' "$script" "$png" >"$work/script.txt"
     if ! "$program" --headless --seed 1 --data-dir "$save" --size "$size" --scene "$scene" \
         --script "$work/script.txt" >"$work/log.txt" 2>&1; then
-        if grep -q "Cena desconhecida" "$work/log.txt"; then
+        if grep -qi "cena desconhecida" "$work/log.txt"; then
             echo "(no scene $scene in this build)" >&2
             return 0
         fi
